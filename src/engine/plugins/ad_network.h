@@ -10,7 +10,7 @@ namespace nocturo {
 enum class BannerPosition { Top, Bottom };
 enum class BannerSize { Standard, Smart, MediumRectangle };
 
-// An advert lives as long as its owner holds it. Its events arrive at the start of a step, never within a call.
+// An advert lives as long as its owner holds it. Its events arrive in a later step, never within a call.
 class Advert {
  public:
   virtual ~Advert() = default;

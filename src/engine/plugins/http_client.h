@@ -33,7 +33,7 @@ class HttpClient {
   virtual ~HttpClient() = default;
 
   virtual bool IsNetworkReachable() const = 0;
-  // The completion runs at most once, at the start of a later step.
+  // The completion runs at most once, in a later step.
   virtual void Get(const HttpRequest& request, Completion completion) = 0;
 };
 
