@@ -48,4 +48,14 @@ void RemoveStaleFiles(const fs::path& folder, const std::set<fs::path>& wanted) 
   }
 }
 
+void MirrorFolder(const fs::path& from, const fs::path& to) {
+  std::set<fs::path> copies;
+  for (const fs::path& file : FindFiles(from)) {
+    const fs::path copy = to / file.lexically_relative(from);
+    WriteIfChanged(copy, ReadWholeFile(file));
+    copies.insert(copy);
+  }
+  RemoveStaleFiles(to, copies);
+}
+
 }  // namespace nocturo

@@ -19,4 +19,7 @@ std::vector<std::filesystem::path> FindFiles(const std::filesystem::path& folder
 // Deletes every file under the folder that is not wanted.
 void RemoveStaleFiles(const std::filesystem::path& folder, const std::set<std::filesystem::path>& wanted);
 
+// Makes one folder hold the same files as another, touching only those that differ.
+void MirrorFolder(const std::filesystem::path& from, const std::filesystem::path& to);
+
 }  // namespace nocturo
