@@ -15,5 +15,5 @@ pkg_check_modules(vorbisfile REQUIRED IMPORTED_TARGET vorbisfile)
 # For the tools and tests only.
 find_package(benchmark REQUIRED)
 find_package(GTest REQUIRED)
-pkg_check_modules(baking REQUIRED IMPORTED_TARGET librsvg-2.0 cairo libpng harfbuzz-subset vorbisfile vorbisenc)
+pkg_check_modules(baking REQUIRED IMPORTED_TARGET librsvg-2.0 cairo libpng harfbuzz-subset)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
