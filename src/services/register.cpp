@@ -10,5 +10,6 @@ void RegisterServicesComponents(ComponentRegistry& registry) {
   registry.Add<ADManager>();
   registry.Add<SocialManager>();
 }
+void RegisterServicesComponents(ComponentRegistry& registry) { registry.Add<>(); }
 
 }  // namespace nocturo
