@@ -120,6 +120,8 @@ class Device {
   virtual void SetTextInput(bool wanted) = 0;
 };
 
+class Bridge;
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -128,6 +130,8 @@ class Host {
   virtual Speaker& GetSpeaker() = 0;
   virtual Storage& GetStorage() = 0;
   virtual Device& GetDevice() = 0;
+  // Nothing on a platform without Android classes.
+  virtual Bridge* GetBridge() { return nullptr; }
 };
 
 }  // namespace nocturo
