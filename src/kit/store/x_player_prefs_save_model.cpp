@@ -122,7 +122,6 @@ void XPlayerPrefsSaveModel::WriteIfDifferent() {
   if (crc == lastCrc) return;
 
   chunkdata = WriteSaveRecord(payload);
-  std::filesystem::create_directories(savePath);
   Prefs().SetString(saveName + BK_SUFFIX, EncodeBase64(chunkdata));
   Prefs().Save();
   Files().Write(StorageName(savePath, saveName), chunkdata);
