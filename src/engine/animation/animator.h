@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/object.h"
+
+namespace nocturo {
+
+// Plays a keyframe clip from the moment it is enabled, and then holds its last pose.
+//
+//   <Animator enabled="false" length="2">
+//     <track object="tyre">
+//       <key t="0" at="100 800" shown="true"/>
+//       <key t="1.1" at="480 800" rotate="720" ease="in"/>
+//     </track>
+//     <event t="1.1" call="ST11AnimEvent.Event1"/>
+//   </Animator>
+class Animator : public Component {
+ public:
+  // Position, rotation, scale, colour and alpha glide between the keys that give them, with the later key's easing.
+  // Picture, shown and hit switch at their key. Nothing is touched before the first key that gives it.
+  struct Key {
+    static void Describe(Schema<Key>& is);
+
+    float t = 0;
+    Ease ease = Ease::Linear;
+    std::optional<Vec2> at;
+    std::optional<float> rotate;
+    std::optional<Vec2> scale;
+    std::optional<Color> color;
+    std::optional<float> alpha;  // of the object and all below it
+    std::optional<Picture> picture;
+    std::optional<bool> shown;
+    std::optional<bool> hit;
+  };
+
+  struct Track {
+    static void Describe(Schema<Track>& is);
+
+    Ref<Object> object;  // the animator's own unless named
+    std::vector<Key> keys;
+    // With a period, the keys repeat from `from` until `until`, and their times count from the start of each round.
+    float period = 0;
+    float from = 0;
+    std::optional<float> until;
+  };
+
+  struct Cue {
+    static void Describe(Schema<Cue>& is);
+
+    float t = 0;
+    Event call;
+  };
+
+  static void Describe(Schema<Animator>& is);
+
+  void Validate() const override;
+  void OnEnable() override;
+  void OnFrame() override;
+
+ private:
+  double Length() const;
+  void PlayTo(double to);
+  void Pose(const Track& track, double clipTime);
+
+  std::vector<Track> tracks;
+  std::vector<Cue> events;
+  std::optional<float> length;  // up to the last key or event unless given
+  bool loop = false;
+  double time = 0;
+  std::size_t nextEvent = 0;
+  bool isOver = false;
+};
+
+}  // namespace nocturo

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/draw/painter.h"
+
+namespace nocturo {
+
+// A finger that travelled and was lifted.
+struct Swipe {
+  Vec2 delta;           // from press to release, in design units
+  Ref<Object> dragged;  // what it dragged on the way, which has had its drag end already
+};
+
+// Turns the events of every finger into taps, drags, contacts and swipes. Positions are in design units.
+class PointerRouter {
+ public:
+  Chain<const Swipe&> swiped;
+
+  void Down(Vec2 position, int finger);
+  void Move(Vec2 position, int finger);
+  void Up(Vec2 position, int finger);
+  // Lifts every finger without a tap or a swipe.
+  void CancelAll();
+
+  // The topmost object whose picture takes a press at the point.
+  static Object* Pick(const std::vector<Placement>& placements, Vec2 position);
+  // The object that a press on this one would tap, if any.
+  static Object* TapTarget(Object* hit);
+
+ private:
+  struct Finger {
+    Vec2 start;
+    Vec2 position;
+    Ref<Object> hit;
+    Ref<Object> pressed;
+    Ref<Object> dragged;
+    int hideCountAtStart = 0;
+    bool isDrag = false;
+    std::vector<Ref<Object>> touching;
+
+    bool IsDragging() const;
+  };
+
+  void BeginDrag(Finger& finger);
+  static void Sweep(Finger& finger, Vec2 to);
+  static void ReportContacts(Finger& finger);
+  static void EndDrag(Finger& finger);
+  static void Release(Finger& finger);
+
+  std::map<int, Finger> fingers;
+};
+
+Chain<const Swipe&>& Swipes();
+
+}  // namespace nocturo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+namespace nocturo {
+
+class Storage;
+
+// The key-value store that holds the player's progress. The engine saves it at the end of a frame that changed it.
+class Preferences {
+ public:
+  using Value = std::variant<int, float, std::string>;
+
+  // Reads the save file. A damaged one is set aside and the previous good one used.
+  explicit Preferences(Storage& storage);
+
+  // The fallback stands in for a missing key and for a value of another type.
+  int GetInt(const std::string& key, int fallback = 0) const;
+  float GetFloat(const std::string& key, float fallback = 0) const;
+  std::string GetString(const std::string& key, const std::string& fallback = "") const;
+  bool HasKey(const std::string& key) const;
+  const std::map<std::string, Value>& All() const { return values; }
+
+  void SetInt(const std::string& key, int value);
+  void SetFloat(const std::string& key, float value);
+  void SetString(const std::string& key, const std::string& value);
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+  // Writes the file if anything changed. A failure is reported, and play goes on.
+  void Save();
+
+ private:
+  Storage& storage;
+  std::map<std::string, Value> values;
+  bool changed = false;
+};
+
+// The running game's store.
+Preferences& Prefs();
+
+}  // namespace nocturo

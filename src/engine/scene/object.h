@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace nocturo {
+
+// A named place in a scene, which carries components and child objects. Later children are drawn over earlier ones.
+class Object final : public Referable {
+ public:
+  explicit Object(std::string name) : name(std::move(name)) {}
+
+  std::string name;
+  std::string tag;
+  Vec2 position;       // of its origin, in its parent's units
+  float rotation = 0;  // degrees, clockwise
+  Vec2 scale{1, 1};
+  // Which edge of the screen it keeps to when more than the design area is visible: 0 left or top, 1 right or bottom.
+  Vec2 anchor{0.5f, 0.5f};
+  // Among its siblings, a higher layer is drawn on top.
+  int layer = 0;
+  Event tap;
+
+  // Its own switch; it is active when it and all its ancestors are shown.
+  bool IsShown() const { return shown; }
+  bool IsActive() const { return shown && !isLoading && (!parent || parent->IsActive()); }
+  void SetShown(bool value);
+  void Show() { SetShown(true); }
+  void Hide() { SetShown(false); }
+  // How often it has been hidden, for those who must notice a moment's absence.
+  int HideCount() const { return hideCount; }
+
+  Object* Parent() const { return parent; }
+  const std::vector<std::unique_ptr<Object>>& Children() const { return children; }
+  Object& AddChild(std::string childName);
+  Object* Child(std::string_view childName) const;
+
+  // The first of itself and its descendants, in drawing order and shown or not, that passes the test.
+  Object* Search(const std::function<bool(Object&)>& test);
+  void ForEach(const std::function<void(Object&)>& visit);
+
+  // From its own units to design units on the screen.
+  Transform LocalTransform() const;
+  Transform WorldTransform() const;
+  Vec2 WorldPosition() const { return WorldTransform().origin; }
+  void SetWorldPosition(Vec2 point);
+  // A distance on the screen, in the units of its position.
+  Vec2 ToParentUnits(Vec2 distance) const;
+
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+  // On an active object, the component's creation and enable steps run at once.
+  Component& Add(std::unique_ptr<Component> component, bool enabled = true);
+  template <class T>
+  T& Add() {
+    return static_cast<T&>(Add(Component::Make<T>()));
+  }
+  template <class T>
+  T* Get() const {
+    for (const auto& component : components) {
+      if (T* match = dynamic_cast<T*>(component.get())) return match;
+    }
+    return nullptr;
+  }
+  // Throws ContentError if the scene gave the object no such component.
+  template <class T>
+  T& Require() const {
+    T* component = Get<T>();
+    if (!component) ThrowMissing(typeid(T));
+    return *component;
+  }
+  template <class T>
+  T& GetOrAdd() {
+    T* component = Get<T>();
+    return component ? *component : Add<T>();
+  }
+  template <class T>
+  T* GetInChildren() {
+    Object* holder = Search([](Object& object) { return object.Get<T>() != nullptr; });
+    return holder ? holder->Get<T>() : nullptr;
+  }
+  // Calls every component that is active and enabled.
+  void Notify(const std::function<void(Component&)>& call);
+
+  // Takes effect at the end of the frame.
+  void Destroy();
+  // Lets the top-level object that this one belongs to survive scene loads.
+  void KeepAcrossLoads();
+  bool IsKeptAcrossLoads() const;
+
+ private:
+  friend class World;
+  friend class SceneBuilder;
+
+  void RefreshComponents();
+  void SortChildren();
+  [[noreturn]] void ThrowMissing(const std::type_info& type) const;
+
+  Object* parent = nullptr;
+  std::vector<std::unique_ptr<Object>> children;
+  std::vector<std::unique_ptr<Component>> components;
+  int hideCount = 0;
+  bool shown = true;
+  bool isLoading = false;
+  bool isKept = false;
+  bool isDoomed = false;
+};
+
+}  // namespace nocturo

@@ -1,0 +1,11 @@
+#include "stages/register.h"
+
+#include "engine/content/registry.h"
+
+namespace nocturo {
+
+void RegisterStagesComponents(ComponentRegistry& registry) {
+  registry.Add<>();
+}
+
+}  // namespace nocturo
