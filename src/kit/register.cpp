@@ -14,5 +14,6 @@ void RegisterKitComponents(ComponentRegistry& registry) {
   registry.Add<SoundPauseComponents>();
   registry.Add<XPlayerPrefsAppListener>();
 }
+void RegisterKitComponents(ComponentRegistry& registry) { registry.Add<>(); }
 
 }  // namespace nocturo

@@ -11,7 +11,9 @@ namespace {
 using Key = Animator::Key;
 
 template <class V>
-concept Glides = !std::is_same_v<V, bool> && requires(V value) { Lerp(value, value, 0.0f); };
+concept Glides = !std::is_same_v<V, bool> && requires(V value) {
+  Lerp(value, value, 0.0f);
+};
 
 // The value of one property at a time; nothing before its first key.
 template <class V>
@@ -87,7 +89,8 @@ double Animator::Length() const {
   if (length) return *length;
   float end = events.empty() ? 0 : events.back().t;
   for (const Track& track : tracks) {
-    end = std::max(end, track.until.value_or(track.from + std::max(track.period, track.keys.empty() ? 0 : track.keys.back().t)));
+    end = std::max(
+        end, track.until.value_or(track.from + std::max(track.period, track.keys.empty() ? 0 : track.keys.back().t)));
   }
   return end;
 }

@@ -37,7 +37,9 @@ void AudioSource::Play() {
   StartVoice(clip, 1, true);
 }
 
-void AudioSource::PlayOneShot(const Sound& sound, float volumeScale) { StartVoice(sound, std::abs(volumeScale), false); }
+void AudioSource::PlayOneShot(const Sound& sound, float volumeScale) {
+  StartVoice(sound, std::abs(volumeScale), false);
+}
 
 void AudioSource::StartVoice(const Sound& sound, float scale, bool isOwnClip) {
   if (!sound || !IsActiveAndEnabled()) return;

@@ -87,7 +87,8 @@ Library::Library(Host& host) : host(host) {
 std::vector<std::vector<std::string>> Library::ReadTable(const std::string& path, std::size_t columns) const {
   const std::optional<std::string> text = ReadText(path);
   if (!text) {
-    throw ContentError(fmt::format("no game content in {}: {} is missing", host.GetStorage().ContentFolder().string(), path));
+    throw ContentError(
+        fmt::format("no game content in {}: {} is missing", host.GetStorage().ContentFolder().string(), path));
   }
   std::vector<std::vector<std::string>> rows;
   std::istringstream lines(*text);
@@ -119,7 +120,9 @@ std::vector<Sound> Library::Music() const {
   return music;
 }
 
-std::optional<std::string> Library::ReadText(std::string_view path) const { return host.GetStorage().ReadContent(path); }
+std::optional<std::string> Library::ReadText(std::string_view path) const {
+  return host.GetStorage().ReadContent(path);
+}
 
 Node Library::ReadXml(const std::string& path) const {
   const std::optional<std::string> xml = ReadText(path);

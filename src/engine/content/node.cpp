@@ -43,7 +43,8 @@ class Reader {
 
 void Append(const Node& node, pugi::xml_node parent) {
   pugi::xml_node element = parent.append_child(node.name.c_str());
-  for (const Node& attribute : node.attributes) element.append_attribute(attribute.name.c_str()) = attribute.text.c_str();
+  for (const Node& attribute : node.attributes)
+    element.append_attribute(attribute.name.c_str()) = attribute.text.c_str();
   if (!node.text.empty()) element.text() = node.text.c_str();
   for (const Node& child : node.children) Append(child, element);
 }
@@ -68,7 +69,8 @@ Node ParseXml(std::string_view xml, std::string_view fileName) {
   pugi::xml_document document;
   const pugi::xml_parse_result result = document.load_buffer(
       xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
-  if (!result) throw ContentError(fmt::format("{}: malformed XML: {}", reader.Where(result.offset), result.description()));
+  if (!result)
+    throw ContentError(fmt::format("{}: malformed XML: {}", reader.Where(result.offset), result.description()));
   return reader.Read(document.document_element(), 0);
 }
 

@@ -53,9 +53,10 @@ std::vector<Node> TakeShortHands(Node& object) {
   }
   if (object.Attribute("text")) {
     if (object.Attribute("picture") || object.Attribute("fill")) object.Fail("a text needs an object of its own");
-    const Node& text = components.emplace_back(TakeComponent(
-        object, "Text",
-        {"text", "font", "fontSize", "color", "align", "verticalAlign", "lineSpacing", "rect", "outline", "outlineColor"}));
+    const Node& text =
+        components.emplace_back(TakeComponent(object, "Text",
+                                              {"text", "font", "fontSize", "color", "align", "verticalAlign",
+                                               "lineSpacing", "rect", "outline", "outlineColor"}));
     if (isTappable && text.Attribute("rect")) object.attributes.push_back(*text.Attribute("rect"));
   }
 

@@ -117,7 +117,8 @@ Node TypeInfo::Write(const void* owner) const {
   Node element;
   for (const FieldInfo& field : fields) {
     if (!field.write) continue;
-    if (std::optional<Node> value = field.write(owner)) element.children.emplace_back(std::move(*value)).name = field.name;
+    if (std::optional<Node> value = field.write(owner))
+      element.children.emplace_back(std::move(*value)).name = field.name;
   }
   return element;
 }

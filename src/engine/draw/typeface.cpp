@@ -7,6 +7,7 @@
 #include <linebreak.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/strings.h"
 #include "engine/content/node.h"
@@ -52,7 +53,8 @@ bool IsBlank(char32_t code) { return code == U' ' || code == U'\n'; }
 
 Typeface::Typeface(std::string fontFile, Renderer& renderer) : fontFile(std::move(fontFile)), renderer(renderer) {
   const auto* bytes = reinterpret_cast<const FT_Byte*>(this->fontFile.data());
-  if (FT_Init_FreeType(&library) != 0 || FT_New_Memory_Face(library, bytes, std::ssize(this->fontFile), 0, &face) != 0) {
+  if (FT_Init_FreeType(&library) != 0 ||
+      FT_New_Memory_Face(library, bytes, std::ssize(this->fontFile), 0, &face) != 0) {
     FT_Done_FreeType(library);
     throw ContentError("the font is missing or damaged");
   }

@@ -119,7 +119,8 @@ void PointerRouter::BeginDrag(Finger& finger) {
 
   finger.isDrag = true;
   Release(finger);
-  const bool isTaken = std::ranges::any_of(fingers, [&](const auto& other) { return other.second.dragged.Get() == draggable; });
+  const bool isTaken =
+      std::ranges::any_of(fingers, [&](const auto& other) { return other.second.dragged.Get() == draggable; });
   // What has come to lie over the press since, such as a mask, swallows the drag as it would a tap.
   const Object* topmost = PickNow(finger.start);
   while (topmost && topmost != draggable) topmost = topmost->Parent();
@@ -133,7 +134,8 @@ void PointerRouter::BeginDrag(Finger& finger) {
 void PointerRouter::Sweep(Finger& finger, Vec2 to) {
   const Vec2 from = finger.position;
   const bool hasTrigger = finger.dragged->Get<BoxTrigger>() != nullptr;
-  const int steps = static_cast<int>(std::min(std::ceil((to - from).Length() / kSweepStep), hasTrigger ? kMaxSweepSteps : 1));
+  const int steps =
+      static_cast<int>(std::min(std::ceil((to - from).Length() / kSweepStep), hasTrigger ? kMaxSweepSteps : 1));
   for (int step = 1; step <= steps && finger.IsDragging(); ++step) {
     const Vec2 next = Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps));
     const Pointer pointer{next, next - std::exchange(finger.position, next), finger.dragged};

@@ -54,7 +54,9 @@ Transform Object::LocalTransform() const {
   return Transform::Of(position + (anchor - Vec2{0.5f, 0.5f}) * margin, rotation, scale);
 }
 
-Transform Object::WorldTransform() const { return parent ? parent->WorldTransform() * LocalTransform() : LocalTransform(); }
+Transform Object::WorldTransform() const {
+  return parent ? parent->WorldTransform() * LocalTransform() : LocalTransform();
+}
 
 void Object::SetWorldPosition(Vec2 point) { position += ToParentUnits(point - WorldPosition()); }
 

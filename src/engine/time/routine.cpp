@@ -6,7 +6,8 @@
 namespace nocturo {
 
 Wait Seconds(float seconds) {
-  return {[start = Time(), seconds] { return Time().frame > start.frame && HasReached(Time().now, start.now + seconds); }};
+  return {
+      [start = Time(), seconds] { return Time().frame > start.frame && HasReached(Time().now, start.now + seconds); }};
 }
 
 Wait RealSeconds(float seconds) {

@@ -111,8 +111,12 @@ Tween MoveY(Ref<Object> object, float to, float seconds) {
 }
 
 Tween Move(Ref<Object> object, Ref<Object> marker, float seconds) { return Move(object, marker->position, seconds); }
-Tween MoveX(Ref<Object> object, Ref<Object> marker, float seconds) { return MoveX(object, marker->position.x, seconds); }
-Tween MoveY(Ref<Object> object, Ref<Object> marker, float seconds) { return MoveY(object, marker->position.y, seconds); }
+Tween MoveX(Ref<Object> object, Ref<Object> marker, float seconds) {
+  return MoveX(object, marker->position.x, seconds);
+}
+Tween MoveY(Ref<Object> object, Ref<Object> marker, float seconds) {
+  return MoveY(object, marker->position.y, seconds);
+}
 
 Tween Rotate(Ref<Object> object, float toDegrees, float seconds) {
   return TweenProperty(object, toDegrees, seconds, [](Object& turned) -> float& { return turned.rotation; });

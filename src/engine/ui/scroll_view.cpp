@@ -5,8 +5,8 @@
 namespace nocturo {
 namespace {
 
-constexpr float kFriction = 0.95f;     // the share of its speed that coasting content keeps each frame
-constexpr float kLeastSpeed = 0.3f;    // units a frame
+constexpr float kFriction = 0.95f;   // the share of its speed that coasting content keeps each frame
+constexpr float kLeastSpeed = 0.3f;  // units a frame
 constexpr float kSpeedSmoothing = 0.4f;
 
 float Share(float part, float whole) { return whole > 0 ? part / whole : 0; }

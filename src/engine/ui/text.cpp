@@ -29,7 +29,9 @@ struct GlyphScale {
     if (!isCrisp) axes = {toPixels.xAxis * unitsPerPixel, toPixels.yAxis * unitsPerPixel, {}};
   }
 
-  Transform At(Vec2 pen) const { return {axes.xAxis, axes.yAxis, isCrisp ? Vec2{std::round(pen.x), std::round(pen.y)} : pen}; }
+  Transform At(Vec2 pen) const {
+    return {axes.xAxis, axes.yAxis, isCrisp ? Vec2{std::round(pen.x), std::round(pen.y)} : pen};
+  }
 
   int pixelSize;
   float unitsPerPixel;
@@ -66,7 +68,8 @@ Rect Text::Bounds() {
   const Rect room = rect.value_or(Rect{});
   const float width = widths.empty() ? 0 : std::ranges::max(widths);
   const float height = fontSize * (1 + lineSpacing * (static_cast<float>(widths.size()) - 1));
-  return {Aligned(align, room.x, room.width, width), Aligned(verticalAlign, room.y, room.height, height), width, height};
+  return {Aligned(align, room.x, room.width, width), Aligned(verticalAlign, room.y, room.height, height), width,
+          height};
 }
 
 bool Text::FitsRect() { return !rect || (Bounds().width <= rect->width && Bounds().height <= rect->height); }
