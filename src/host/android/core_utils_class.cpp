@@ -47,7 +47,8 @@ void Share(const CopyText& copyText, const std::string& text, const std::string&
 }  // namespace
 
 void DefineActivity(AndroidSide& android, Host& host) {
-  android.Define(AndroidSide::kActivityClass).methods["getFilesDir"] = MethodOf([] { return BridgeObject{kFileClass}; });
+  android.Define(AndroidSide::kActivityClass).methods["getFilesDir"] =
+      MethodOf([] { return BridgeObject{kFileClass}; });
   android.Define(kFileClass).methods["getCanonicalPath"] =
       MethodOf([&host] { return std::filesystem::weakly_canonical(host.GetStorage().SaveFolder()).string(); });
 }

@@ -129,7 +129,8 @@ class SerializableLookup : public HashSlots<TKey, TElement>, public Enumerable<S
   }
   // A chain runs from new to old, so the older entries of a key lie further along it.
   bool IsFirstOfItsKey(int slot) const {
-    return this->FindFrom(this->entriesNext.at(slot), this->entriesHashCode.at(slot), this->entriesKey.at(slot)) == kNone;
+    return this->FindFrom(this->entriesNext.at(slot), this->entriesHashCode.at(slot), this->entriesKey.at(slot)) ==
+           kNone;
   }
 };
 
