@@ -28,7 +28,8 @@ fs::path FindContentFolder() {
   for (const fs::path& folder : {beside, installed}) {
     if (fs::exists(folder / "pictures.tsv")) return folder;
   }
-  throw std::runtime_error(fmt::format("the game's content is in neither {} nor {}", beside.string(), installed.string()));
+  throw std::runtime_error(
+      fmt::format("the game's content is in neither {} nor {}", beside.string(), installed.string()));
 }
 
 fs::path UserSaveFolder() {

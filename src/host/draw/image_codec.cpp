@@ -80,7 +80,8 @@ std::string EncodeImage(const Bitmap& bitmap, ImageFormat format) {
 
 SdlHandle<SDL_Surface> SurfaceOver(const Bitmap& bitmap) {
   return SdlHandle<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()),
-      bitmap.width, bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32));
+                                                                   bitmap.width, bitmap.height, 32, bitmap.width * 4,
+                                                                   SDL_PIXELFORMAT_RGBA32));
 }
 
 }  // namespace nocturo

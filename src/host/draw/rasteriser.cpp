@@ -23,13 +23,15 @@ inline Pixel Sample(const Pixmap& texture, Fixed u, Fixed v) {
   const Pixel* lower = down ? upper + texture.width : upper;
   // Most of a cartoon is flat colour.
   if (((upper[0] ^ upper[right]) | (upper[0] ^ lower[0]) | (upper[0] ^ lower[right])) == 0) return upper[0];
-  return Narrow(Mix(Mix(Widen(upper[0]), Widen(upper[right]), across), Mix(Widen(lower[0]), Widen(lower[right]), across), down));
+  return Narrow(
+      Mix(Mix(Widen(upper[0]), Widen(upper[right]), across), Mix(Widen(lower[0]), Widen(lower[right]), across), down));
 }
 
 inline Pixel Tinted(Pixel pixel, Pixel tint) {
   if (tint == kWhitePixel || pixel == 0) return pixel;
   Pixel product = 0;
-  for (const int shift : {0, 8, 16, 24}) product |= ((pixel >> shift & 0xff) * ((tint >> shift & 0xff) + 1) >> 8) << shift;
+  for (const int shift : {0, 8, 16, 24})
+    product |= ((pixel >> shift & 0xff) * ((tint >> shift & 0xff) + 1) >> 8) << shift;
   return product;
 }
 
@@ -49,7 +51,8 @@ class QuadScan {
   QuadScan(const Quad& quad, const Pixmap* texture)
       : corners(quad.corners),
         texture(texture),
-        toPixels{corners[1].position - corners[0].position, corners[3].position - corners[0].position, corners[0].position},
+        toPixels{corners[1].position - corners[0].position, corners[3].position - corners[0].position,
+                 corners[0].position},
         toShare(toPixels.Inverse()),
         thickness{1 / std::hypot(toShare.xAxis.x, toShare.yAxis.x), 1 / std::hypot(toShare.xAxis.y, toShare.yAxis.y)},
         isTurned(toPixels.xAxis.y != 0 || toPixels.yAxis.x != 0),
@@ -80,7 +83,8 @@ class QuadScan {
 
   // The share of a pixel that lies inside the quad.
   float Coverage(Vec2 share) const {
-    const float inside = std::min(std::min(share.x, 1 - share.x) * thickness.x, std::min(share.y, 1 - share.y) * thickness.y);
+    const float inside =
+        std::min(std::min(share.x, 1 - share.x) * thickness.x, std::min(share.y, 1 - share.y) * thickness.y);
     return std::clamp(inside + 0.5f, 0.0f, 1.0f);
   }
 
@@ -88,14 +92,16 @@ class QuadScan {
     const float coverage = isTurned ? Coverage(share) : 1;
     if (coverage == 0) return 0;
     if (coverage == 1 && !isShaded) return tint;
-    const Color color = Lerp(Lerp(corners[0].color, corners[1].color, share.x), Lerp(corners[3].color, corners[2].color, share.x), share.y);
+    const Color color = Lerp(Lerp(corners[0].color, corners[1].color, share.x),
+                             Lerp(corners[3].color, corners[2].color, share.x), share.y);
     return ToPixel(color.WithAlpha(color.a * coverage));
   }
 
   void DrawRow(Pixel* row, int y, int left, int right) const {
     const Vec2 start = toShare.Apply({static_cast<float>(left) + 0.5f, static_cast<float>(y) + 0.5f});
     if (isTurned || isShaded) {
-      Blend(row + left, right - left, start, [&](int x) { return TintAt(start + toShare.xAxis * static_cast<float>(x)); });
+      Blend(row + left, right - left, start,
+            [&](int x) { return TintAt(start + toShare.xAxis * static_cast<float>(x)); });
     } else {
       Blend(row + left, right - left, start, [even = tint](int) { return even; });
     }

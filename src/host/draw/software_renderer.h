@@ -6,7 +6,8 @@
 
 namespace nocturo {
 
-// Keeps the textures in memory and draws without a display. A window with a graphics card copies its textures from here.
+// Keeps the textures in memory and draws without a display. A window with a graphics card copies its textures from
+// here.
 class SoftwareRenderer : public Renderer {
  public:
   std::optional<Bitmap> Decode(std::string_view bytes, int maxPixels) override;
