@@ -63,5 +63,6 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   registry.Add<UnlockedDoorAction>();
   registry.Add<WindowAction>();
 }
+void RegisterCoreComponents(ComponentRegistry& registry) { registry.Add<>(); }
 
 }  // namespace nocturo

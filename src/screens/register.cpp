@@ -4,8 +4,6 @@
 
 namespace nocturo {
 
-void RegisterScreensComponents(ComponentRegistry& registry) {
-  registry.Add<>();
-}
+void RegisterScreensComponents(ComponentRegistry& registry) { registry.Add<>(); }
 
 }  // namespace nocturo

@@ -4,8 +4,6 @@
 
 namespace nocturo {
 
-void RegisterStagesComponents(ComponentRegistry& registry) {
-  registry.Add<>();
-}
+void RegisterStagesComponents(ComponentRegistry& registry) { registry.Add<>(); }
 
 }  // namespace nocturo

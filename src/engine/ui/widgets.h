@@ -99,11 +99,13 @@ class ScreenFade : public Component {
   void Cover(float seconds, Action done = {});
   void Uncover(float seconds, Action done = {});
 
+  void Validate() const override;
   void OnCreate() override;
 
  private:
   void Fade(float from, float to, float seconds, Action done);
   void SetRange(float value);
+  Bitmap PaintCurtain();
 
   Picture mask;
   Color color = kBlack;

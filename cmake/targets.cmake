@@ -1,0 +1,27 @@
+# nocturo_library(PARENT/NAME LIBRARY...) makes nocturo_NAME from every source in the folder but main.cpp.
+# Includes are rooted at PARENT. A folder with nothing to compile only passes its libraries on.
+function(nocturo_library folder)
+  cmake_path(GET folder FILENAME name)
+  cmake_path(GET folder PARENT_PATH root)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+  list(REMOVE_ITEM sources "${PROJECT_SOURCE_DIR}/${folder}/main.cpp")
+  if(sources)
+    add_library(nocturo_${name} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(nocturo_${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(nocturo_${name} ${scope} "${PROJECT_SOURCE_DIR}/${root}")
+  target_link_libraries(nocturo_${name} ${scope} ${ARGN})
+endfunction()
+
+# nocturo_program(PROGRAM FOLDER) makes an executable from the folder's main.cpp and the folder's library.
+function(nocturo_program program folder)
+  cmake_path(GET folder FILENAME name)
+  file(GLOB main CONFIGURE_DEPENDS "${folder}/main.cpp")
+  if(main)
+    add_executable(${program} ${main})
+    target_link_libraries(${program} PRIVATE nocturo_${name} CLI11::CLI11)
+  endif()
+endfunction()
