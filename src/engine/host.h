@@ -124,6 +124,7 @@ class Device {
 
 class AdNetwork;
 class AnalyticsSdk;
+class Bridge;
 class HttpClient;
 class SharePlugins;
 
@@ -135,6 +136,8 @@ class Host {
   virtual Speaker& GetSpeaker() = 0;
   virtual Storage& GetStorage() = 0;
   virtual Device& GetDevice() = 0;
+  // Nothing on a platform without Android classes.
+  virtual Bridge* GetBridge() { return nullptr; }
 
   // The game plays on without any of these.
   virtual AdNetwork* GetAdNetwork() { return nullptr; }
