@@ -4,8 +4,6 @@
 
 namespace nocturo {
 
-void RegisterCoreComponents(ComponentRegistry& registry) {
-  registry.Add<>();
-}
+void RegisterCoreComponents(ComponentRegistry& registry) { registry.Add<>(); }
 
 }  // namespace nocturo

@@ -13,8 +13,15 @@ class Preferences {
  public:
   using Value = std::variant<int, float, std::string>;
 
+  static constexpr char kFile[] = "preferences.txt";
+  static constexpr char kPreviousFile[] = "preferences.previous.txt";
+
   // Reads the save file. A damaged one is set aside and the previous good one used.
   explicit Preferences(Storage& storage);
+  // Makes a last attempt at a save that failed.
+  ~Preferences();
+  Preferences(const Preferences&) = delete;
+  Preferences& operator=(const Preferences&) = delete;
 
   // The fallback stands in for a missing key and for a value of another type.
   int GetInt(const std::string& key, int fallback = 0) const;
@@ -29,13 +36,20 @@ class Preferences {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  // Writes the file if anything changed. A failure is reported, and play goes on.
+  // Writes the file if anything changed. A failure is reported once, and the next change tries again.
   void Save();
 
  private:
+  bool Load(const std::string& file);
+  void SetAside(const std::string& file);
+  void Set(const std::string& key, Value value);
+  void Write();
+
   Storage& storage;
   std::map<std::string, Value> values;
+  std::string lastGoodText;
   bool changed = false;
+  bool isFailing = false;
 };
 
 // The running game's store.

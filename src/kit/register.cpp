@@ -4,8 +4,6 @@
 
 namespace nocturo {
 
-void RegisterKitComponents(ComponentRegistry& registry) {
-  registry.Add<>();
-}
+void RegisterKitComponents(ComponentRegistry& registry) { registry.Add<>(); }
 
 }  // namespace nocturo

@@ -4,8 +4,6 @@
 
 namespace nocturo {
 
-void RegisterServicesComponents(ComponentRegistry& registry) {
-  registry.Add<>();
-}
+void RegisterServicesComponents(ComponentRegistry& registry) { registry.Add<>(); }
 
 }  // namespace nocturo

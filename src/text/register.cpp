@@ -4,8 +4,6 @@
 
 namespace nocturo {
 
-void RegisterTextComponents(ComponentRegistry& registry) {
-  registry.Add<>();
-}
+void RegisterTextComponents(ComponentRegistry& registry) { registry.Add<>(); }
 
 }  // namespace nocturo

@@ -40,7 +40,7 @@ class Animator : public Component {
 
     Ref<Object> object;  // the animator's own unless named
     std::vector<Key> keys;
-    // With a period, the keys repeat from `from` until `until`, and their times count from the start of each round.
+    // A track acts from `from` until `until`, and its keys count from `from`. With a period they repeat.
     float period = 0;
     float from = 0;
     std::optional<float> until;

@@ -41,8 +41,7 @@ class Ref {
   Ref(T* target) : target(target), handle(target ? target->GetHandle() : Referable::Handle{}) {}
   Ref(T& target) : Ref(&target) {}
   template <class U>
-    requires(!std::same_as<T, U> && std::convertible_to<U*, T*>)
-  Ref(const Ref<U>& other) : Ref(other.Get()) {}
+  requires(!std::same_as<T, U> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
   T* Get() const { return handle.IsLive() ? target : nullptr; }
   explicit operator bool() const { return handle.IsLive(); }

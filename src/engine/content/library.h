@@ -23,6 +23,7 @@ class Library {
   std::vector<Sound> Music() const;
 
   // Paths are relative to the content folder: "scenes/title.xml".
+  bool Has(std::string_view path) const { return ReadText(path).has_value(); }
   std::optional<std::string> ReadText(std::string_view path) const;
   Node ReadXml(const std::string& path) const;
 
@@ -44,6 +45,9 @@ class Library {
 
  private:
   friend class Picture;
+
+  // The rows of one of the baker's tables, each as its columns.
+  std::vector<std::vector<std::string>> ReadTable(const std::string& path, std::size_t columns) const;
 
   Host& host;
   std::map<std::string, Picture, std::less<>> pictures;

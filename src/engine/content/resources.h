@@ -43,6 +43,7 @@ struct Sound {
 
   explicit operator bool() const { return !name.empty(); }
   bool operator==(const Sound&) const = default;
+  std::string Path() const { return "sounds/" + name + ".ogg"; }
 
   std::string name;
   float length = 0;  // seconds
@@ -55,11 +56,14 @@ struct Font {
 
   explicit operator bool() const { return !name.empty(); }
   bool operator==(const Font&) const = default;
+  std::string Path() const { return (name.empty() ? "font" : name) + ".otf"; }
 };
 
 // A file of content/scenes/prefabs, from which Instantiate makes objects.
 struct Prefab {
   std::string name;
+
+  std::string Path() const { return "scenes/prefabs/" + name + ".xml"; }
 };
 
 }  // namespace nocturo

@@ -65,7 +65,9 @@ template <class T>
 class Schema;
 
 template <class T>
-concept Described = requires(Schema<T>& schema) { T::Describe(schema); };
+concept Described = requires(Schema<T>& schema) {
+  T::Describe(schema);
+};
 
 template <class T>
 const TypeInfo& TypeOf();
@@ -140,7 +142,7 @@ void ReadValue(Ref<T>& value, const Node& node, Scope scope) {
 
 // An enumeration is written as its number or, if a function `const char* EnumNames(E)` lists them, by name.
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void ReadValue(E& value, const Node& node, Scope) {
   std::vector<std::string> names;
   if constexpr (requires { EnumNames(value); }) names = SplitWords(EnumNames(value));
@@ -169,10 +171,7 @@ void ReadValue(std::vector<T>& values, const Node& node, Scope scope) {
 }
 
 template <class E>
-  requires std::is_enum_v<E>
-Node WriteValue(E value) {
-  return WriteValue(static_cast<int>(value));
-}
+requires std::is_enum_v<E> Node WriteValue(E value) { return WriteValue(static_cast<int>(value)); }
 
 template <Described T>
 Node WriteValue(const T& value) {
@@ -180,13 +179,14 @@ Node WriteValue(const T& value) {
 }
 
 template <class T>
-inline constexpr bool kIsWritable = requires(const T& value) { WriteValue(value); };
+inline constexpr bool kIsWritable = requires(const T& value) {
+  WriteValue(value);
+};
 template <class T>
 inline constexpr bool kIsWritable<std::vector<T>> = kIsWritable<T>;
 
 template <class T>
-  requires kIsWritable<T>
-Node WriteValue(const std::vector<T>& values) {
+requires kIsWritable<T> Node WriteValue(const std::vector<T>& values) {
   Node list;
   for (const T& value : values) list.children.emplace_back(WriteValue(value)).name = "item";
   return list;

@@ -11,6 +11,8 @@ namespace nocturo {
 struct Placement {
   Object* object = nullptr;
   Transform transform;
+  // How pressed buttons give way. It changes what is drawn, never where presses land.
+  Transform pressed;
   Rect clip;
   float alpha = 1;
   bool blocksRaycasts = true;

@@ -52,7 +52,7 @@ class Typeface {
   TextLayout Lay(const TextLayout::Request& request);
   // With an outline, the glyph fattened by that many pixels.
   const Glyph& GetGlyph(char32_t code, int pixelSize, int outline);
-  // Empties an atlas that has outgrown its first page.
+  // Empties an atlas that has grown large, as it does when text changes size.
   void Trim();
 
  private:

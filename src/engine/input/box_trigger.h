@@ -15,6 +15,8 @@ class BoxTrigger : public Component {
 
   // In the object's own units.
   Rect Box() const;
+
+  void Validate() const override;
 };
 
 }  // namespace nocturo

@@ -18,9 +18,9 @@ class PointerRouter {
  public:
   Chain<const Swipe&> swiped;
 
-  void Down(Vec2 position, int finger);
-  void Move(Vec2 position, int finger);
-  void Up(Vec2 position, int finger);
+  void Down(Vec2 position, int fingerId);
+  void Move(Vec2 position, int fingerId);
+  void Up(Vec2 position, int fingerId);
   // Lifts every finger without a tap or a swipe.
   void CancelAll();
 
@@ -48,6 +48,8 @@ class PointerRouter {
   static void ReportContacts(Finger& finger);
   static void EndDrag(Finger& finger);
   static void Release(Finger& finger);
+  static void Abandon(Finger& finger);
+  static Object* PickBelow(const Object& dragged, Vec2 position);
 
   std::map<int, Finger> fingers;
 };

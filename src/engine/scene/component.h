@@ -89,8 +89,10 @@ class Component : public Referable {
   friend class Object;
   friend class World;
 
+  void CreateIfDue();
   // Runs whichever of the creation, enable and disable steps are due.
   void Refresh();
+  void SetRunning(bool value);
   void End();
 
   Object* owner = nullptr;
@@ -101,6 +103,7 @@ class Component : public Referable {
   bool isRunning = false;
   bool isStarted = false;
   bool isDoomed = false;
+  bool isEnded = false;
 };
 
 }  // namespace nocturo

@@ -13,6 +13,8 @@ class Object final : public Referable {
  public:
   explicit Object(std::string name) : name(std::move(name)) {}
 
+  static void Describe(Schema<Object>& is);
+
   std::string name;
   std::string tag;
   Vec2 position;       // of its origin, in its parent's units
@@ -94,7 +96,6 @@ class Object final : public Referable {
   friend class World;
   friend class SceneBuilder;
 
-  void RefreshComponents();
   void SortChildren();
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 

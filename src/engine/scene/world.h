@@ -33,6 +33,7 @@ class World {
   void RunStartSteps();
   void RunFrameSteps();
   void RemoveDestroyed();
+  void SortLayers() { root.SortChildren(); }
   // Replaces the scene if a load is due, and answers whether it did.
   bool LoadRequestedScene();
   void Clear();
@@ -47,7 +48,9 @@ class World {
     std::shared_ptr<SceneLoad> load;
   };
 
-  void Awaken(const std::vector<Object*>& objects);
+  // Runs the steps that are due below these objects: every creation step first, then the enable and disable steps.
+  static void Refresh(const std::vector<Object*>& objects);
+  static std::vector<Ref<Component>> ComponentsBelow(const std::vector<Object*>& objects);
 
   const ComponentRegistry& registry;
   Object root{""};

@@ -21,6 +21,7 @@ struct RunningRoutine {
 struct TweenState {
   int id = 0;
   Ref<Object> object;
+  std::int64_t firstFrame = 0;
   float duration = 0;
   double elapsed = 0;  // negative during the delay
   Ease ease = Ease::Linear;

@@ -7,7 +7,7 @@
 
 namespace nocturo {
 
-// Fades its object and all below it, and can shut them off from input.
+// Fades its object and all below it, and can shut them off from input. What has faded out entirely takes no presses.
 class CanvasGroup : public Component {
  public:
   static void Describe(Schema<CanvasGroup>& is);
@@ -99,11 +99,13 @@ class ScreenFade : public Component {
   void Cover(float seconds, Action done = {});
   void Uncover(float seconds, Action done = {});
 
+  void Validate() const override;
   void OnCreate() override;
 
  private:
   void Fade(float from, float to, float seconds, Action done);
   void SetRange(float value);
+  Bitmap PaintCurtain();
 
   Picture mask;
   Color color = kBlack;

@@ -1,0 +1,181 @@
+#include "engine/input/pointer_router.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/engine.h"
+#include "engine/input/box_trigger.h"
+#include "engine/ui/widgets.h"
+
+namespace nocturo {
+namespace {
+
+constexpr float kDragThreshold = 12;
+constexpr float kSwipeThreshold = 48;
+// A dragged trigger moves in steps this short, however far the finger jumped.
+constexpr float kSweepStep = 6;
+constexpr float kMaxSweepSteps = 1000;
+
+std::vector<Placement> PlaceAll() { return PlaceObjects(Engine::Current().world.Root(), Screen()); }
+
+Object* PickNow(Vec2 position) { return PointerRouter::Pick(PlaceAll(), position); }
+
+bool HasComponentThat(Object& object, bool (Component::*test)() const) {
+  bool found = false;
+  object.Notify([&](Component& component) { found |= (component.*test)(); });
+  return found;
+}
+
+// The objects whose triggers the dragged object's trigger overlaps on screen, the topmost first.
+std::vector<Ref<Object>> TouchedBy(const Object& dragged, const BoxTrigger& trigger) {
+  const Rect box = dragged.WorldTransform().Bounds(trigger.Box());
+  const std::vector<Placement> placements = PlaceAll();
+  std::vector<Ref<Object>> touched;
+  for (const Placement& placement : std::views::reverse(placements)) {
+    const BoxTrigger* other = placement.object->Get<BoxTrigger>();
+    if (!other || other == &trigger || !other->IsActiveAndEnabled()) continue;
+    if (placement.transform.Bounds(other->Box()).Intersection(placement.clip).Overlaps(box)) {
+      touched.emplace_back(placement.object);
+    }
+  }
+  return touched;
+}
+
+}  // namespace
+
+Object* PointerRouter::Pick(const std::vector<Placement>& placements, Vec2 position) {
+  for (const Placement& placement : std::views::reverse(placements)) {
+    const Image* image = placement.object->Get<Image>();
+    if (image && image->hit && image->IsActiveAndEnabled() && placement.blocksRaycasts && placement.alpha > 0 &&
+        placement.clip.Contains(position) && image->HitBox().Contains(placement.transform.Inverse().Apply(position))) {
+      return placement.object;
+    }
+  }
+  return nullptr;
+}
+
+Object* PointerRouter::TapTarget(Object* hit) {
+  while (hit && hit->tap.IsEmpty() && !HasComponentThat(*hit, &Component::TakesTaps)) hit = hit->Parent();
+  if (!hit) return nullptr;
+  const Selectable* control = hit->Get<Selectable>();
+  return (control ? control->IsInteractable() : GroupsAllowInteraction(*hit)) ? hit : nullptr;
+}
+
+bool PointerRouter::Finger::IsDragging() const {
+  return dragged && dragged->IsActive() && dragged->HideCount() == hideCountAtStart;
+}
+
+void PointerRouter::Down(Vec2 position, int fingerId) {
+  if (auto lost = fingers.extract(fingerId)) Abandon(lost.mapped());
+  Finger& finger = fingers[fingerId];
+  finger.start = finger.position = position;
+  finger.hit = PickNow(position);
+  finger.pressed = TapTarget(finger.hit.Get());
+  if (finger.pressed) finger.pressed->Notify([](Component& component) { component.OnPressChanged(true); });
+}
+
+void PointerRouter::Move(Vec2 position, int fingerId) {
+  const auto found = fingers.find(fingerId);
+  if (found == fingers.end()) return;
+  Finger& finger = found->second;
+  if (!finger.isDrag && (position - finger.start).Length() > kDragThreshold) BeginDrag(finger);
+  if (finger.dragged) Sweep(finger, position);
+}
+
+void PointerRouter::Up(Vec2 position, int fingerId) {
+  Move(position, fingerId);
+  auto lifted = fingers.extract(fingerId);
+  if (!lifted) return;
+  Finger& finger = lifted.mapped();
+  const Ref<Object> pressed = finger.pressed;
+  const Swipe swipe{position - finger.start, finger.dragged};
+
+  if (Object* below = finger.dragged ? PickBelow(*finger.dragged, position) : nullptr) {
+    below->Notify([&](Component& component) { component.OnDrop({position, {}, swipe.dragged}); });
+  }
+  Abandon(finger);
+  if (pressed && pressed.Get() == TapTarget(PickNow(position))) {
+    pressed->tap();
+    pressed->Notify([](Component& component) { component.OnTap(); });
+  } else if (swipe.delta.Length() > kSwipeThreshold) {
+    swiped(swipe);
+  }
+}
+
+void PointerRouter::CancelAll() {
+  for (auto& [id, finger] : std::exchange(fingers, {})) Abandon(finger);
+}
+
+Object* PointerRouter::PickBelow(const Object& dragged, Vec2 position) {
+  std::vector<Placement> placements = PlaceAll();
+  std::erase_if(placements, [&](const Placement& placement) { return placement.object == &dragged; });
+  return Pick(placements, position);
+}
+
+void PointerRouter::BeginDrag(Finger& finger) {
+  Object* draggable = finger.hit.Get();
+  while (draggable && !HasComponentThat(*draggable, &Component::TakesDrags)) draggable = draggable->Parent();
+  if (!draggable) return;
+
+  finger.isDrag = true;
+  Release(finger);
+  const bool isTaken =
+      std::ranges::any_of(fingers, [&](const auto& other) { return other.second.dragged.Get() == draggable; });
+  // What has come to lie over the press since, such as a mask, swallows the drag as it would a tap.
+  const Object* topmost = PickNow(finger.start);
+  while (topmost && topmost != draggable) topmost = topmost->Parent();
+  if (isTaken || !topmost) return;
+
+  finger.dragged = draggable;
+  finger.hideCountAtStart = draggable->HideCount();
+  draggable->Notify([&](Component& component) { component.OnDragStart({finger.start, {}, draggable}); });
+}
+
+void PointerRouter::Sweep(Finger& finger, Vec2 to) {
+  const Vec2 from = finger.position;
+  const bool hasTrigger = finger.dragged->Get<BoxTrigger>() != nullptr;
+  const int steps =
+      static_cast<int>(std::min(std::ceil((to - from).Length() / kSweepStep), hasTrigger ? kMaxSweepSteps : 1));
+  for (int step = 1; step <= steps && finger.IsDragging(); ++step) {
+    const Vec2 next = Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps));
+    const Pointer pointer{next, next - std::exchange(finger.position, next), finger.dragged};
+    finger.dragged->Notify([&](Component& component) { component.OnDrag(pointer); });
+    ReportContacts(finger);
+  }
+  if (!finger.IsDragging()) EndDrag(finger);
+}
+
+void PointerRouter::ReportContacts(Finger& finger) {
+  const BoxTrigger* trigger = finger.dragged->Get<BoxTrigger>();
+  if (!trigger || !trigger->IsActiveAndEnabled()) return;
+  const std::vector<Ref<Object>> before = std::exchange(finger.touching, TouchedBy(*finger.dragged, *trigger));
+  for (const Ref<Object>& other : finger.touching) {
+    // An earlier contact may have switched either side off.
+    const bool isNew = std::ranges::find(before, other) == before.end();
+    if (isNew && finger.IsDragging() && other->Require<BoxTrigger>().IsActiveAndEnabled()) {
+      finger.dragged->Notify([&](Component& component) { component.OnContact(*other); });
+    }
+  }
+}
+
+void PointerRouter::EndDrag(Finger& finger) {
+  const Ref<Object> dragged = std::exchange(finger.dragged, nullptr);
+  if (!dragged) return;
+  // Not through Notify: an object that was switched off gets its drag end too.
+  for (std::size_t i = 0; i < dragged->Components().size(); ++i) {
+    dragged->Components()[i]->OnDragEnd({finger.position, {}, dragged});
+  }
+}
+
+void PointerRouter::Release(Finger& finger) {
+  if (const Ref<Object> pressed = std::exchange(finger.pressed, nullptr)) {
+    pressed->Notify([](Component& component) { component.OnPressChanged(false); });
+  }
+}
+
+void PointerRouter::Abandon(Finger& finger) {
+  Release(finger);
+  EndDrag(finger);
+}
+
+}  // namespace nocturo

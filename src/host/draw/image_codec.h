@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/host.h"
+#include "host/sdl_handle.h"
+
+namespace nocturo {
+
+// Nothing for bytes that are no PNG or JPEG, or whose header announces more than maxPixels.
+std::optional<Bitmap> DecodeImage(std::string_view bytes, int maxPixels);
+std::string EncodeImage(const Bitmap& bitmap, ImageFormat format);
+
+// A surface that reads the bitmap's own pixels.
+SdlHandle<SDL_Surface> SurfaceOver(const Bitmap& bitmap);
+
+}  // namespace nocturo

@@ -1,0 +1,62 @@
+#include "host/draw/pixmap.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace nocturo {
+namespace {
+
+constexpr Pixel kOpaque = 0xff000000;
+
+Pixel ToByte(float share) { return static_cast<Pixel>(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f); }
+
+Pixel Premultiplied(Pixel straight) {
+  const unsigned alpha = straight >> 24;
+  if (alpha == 255) return straight;
+  return (Narrow(Mix(0, Widen(straight), alpha + 1)) & ~kOpaque) | alpha << 24;
+}
+
+}  // namespace
+
+Pixel ToPixel(Color color) {
+  return Premultiplied(ToByte(color.r) | ToByte(color.g) << 8 | ToByte(color.b) << 16 | ToByte(color.a) << 24);
+}
+
+Pixmap::Pixmap(const Bitmap& bitmap) : Pixmap(bitmap.width, bitmap.height) {
+  if (pixels.empty()) return;
+  std::memcpy(pixels.data(), bitmap.pixels.data(), pixels.size() * sizeof(Pixel));
+  for (Pixel& pixel : pixels) pixel = Premultiplied(pixel);
+}
+
+void Pixmap::Paste(const Pixmap& patch, int x, int y) {
+  const int left = std::max(x, 0);
+  const int right = std::min(x + patch.width, width);
+  if (left >= right) return;
+  for (int row = std::max(y, 0); row < std::min(y + patch.height, height); ++row) {
+    std::copy_n(patch.Row(row - y) + (left - x), right - left, Row(row) + left);
+  }
+}
+
+Pixmap Pixmap::Halved() const {
+  Pixmap half((width + 1) / 2, (height + 1) / 2);
+  for (int y = 0; y < half.height; ++y) {
+    const Pixel* upper = Row(2 * y);
+    const Pixel* lower = Row(std::min(2 * y + 1, height - 1));
+    for (int x = 0; x < half.width; ++x) {
+      const int left = 2 * x;
+      const int right = std::min(left + 1, width - 1);
+      const WidePixel sum = Widen(upper[left]) + Widen(upper[right]) + Widen(lower[left]) + Widen(lower[right]);
+      half.Row(y)[x] = Narrow(sum >> 2 & kWideChannels);
+    }
+  }
+  return half;
+}
+
+Bitmap Pixmap::ToOpaqueBitmap() const {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(pixels.data());
+  Bitmap bitmap{width, height, {bytes, bytes + pixels.size() * sizeof(Pixel)}};
+  for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 255;
+  return bitmap;
+}
+
+}  // namespace nocturo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+#include "engine/host.h"
+
+namespace nocturo {
+
+// Red in the lowest byte and alpha in the highest. The colours are multiplied by alpha, so that filtering leaves no
+// dark fringe around a shape.
+using Pixel = std::uint32_t;
+static_assert(std::endian::native == std::endian::little);
+
+Pixel ToPixel(Color color);
+
+// Rows of pixels, from the top.
+struct Pixmap {
+  Pixmap() = default;
+  Pixmap(int width, int height, Pixel fill = 0)
+      : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+  explicit Pixmap(const Bitmap& bitmap);
+
+  Pixel* Row(int y) { return pixels.data() + std::ptrdiff_t{y} * width; }
+  const Pixel* Row(int y) const { return pixels.data() + std::ptrdiff_t{y} * width; }
+
+  // What falls outside is left out.
+  void Paste(const Pixmap& patch, int x, int y);
+  // Half the size, each pixel the mean of four.
+  Pixmap Halved() const;
+  // Alpha is dropped, as it is on a screen.
+  Bitmap ToOpaqueBitmap() const;
+
+  int width = 0;
+  int height = 0;
+  std::vector<Pixel> pixels;
+};
+
+// A pixel with 16 bits for each channel, so that one multiplication weighs all four.
+using WidePixel = std::uint64_t;
+inline constexpr WidePixel kWideChannels = 0x00ff00ff00ff00ff;
+inline constexpr unsigned kFullWeight = 256;
+
+inline WidePixel Widen(Pixel pixel) { return (pixel | WidePixel{pixel} << 24) & kWideChannels; }
+inline Pixel Narrow(WidePixel wide) { return static_cast<Pixel>(wide | wide >> 24); }
+
+// From `from` at weight 0 to `to` at kFullWeight.
+inline WidePixel Mix(WidePixel from, WidePixel to, unsigned weight) {
+  return (from * (kFullWeight - weight) + to * weight) >> 8 & kWideChannels;
+}
+
+}  // namespace nocturo

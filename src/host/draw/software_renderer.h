@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+
+#include "host/draw/texture.h"
+
+namespace nocturo {
+
+// Keeps the textures in memory and draws without a display. A window with a graphics card copies its textures from
+// here.
+class SoftwareRenderer : public Renderer {
+ public:
+  std::optional<Bitmap> Decode(std::string_view bytes, int maxPixels) override;
+  std::string Encode(const Bitmap& bitmap, ImageFormat format) override;
+
+  TextureId CreateTexture(const Bitmap& bitmap) override;
+  void UpdateTexture(TextureId texture, int x, int y, const Bitmap& patch) override;
+  void FreeTexture(TextureId texture) override { textures.erase(texture); }
+
+  Bitmap Capture(const DrawList& frame) override { return Draw(frame).ToOpaqueBitmap(); }
+
+  Pixmap Draw(const DrawList& frame);
+  // Null for a texture that has been freed.
+  Texture* FindTexture(TextureId texture);
+
+ private:
+  std::map<TextureId, Texture> textures;
+  TextureId lastId = kNoTexture;
+};
+
+}  // namespace nocturo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <deque>
+
+#include "host/draw/pixmap.h"
+
+namespace nocturo {
+
+// A picture in memory, with the smaller copies that have been needed to draw it smoothly.
+class Texture {
+ public:
+  explicit Texture(const Bitmap& bitmap) { levels.emplace_back(bitmap); }
+
+  // The picture halved that many times.
+  const Pixmap& Level(int halvings);
+  // The level at which the quad has at most two texels to a pixel, which is as many as a bilinear filter sees.
+  int LevelFor(const Quad& quad) const;
+
+  void Update(int x, int y, const Bitmap& patch);
+  // Counts the updates, for those who keep a copy.
+  int Revision() const { return revision; }
+
+ private:
+  std::deque<Pixmap> levels;
+  int revision = 0;
+};
+
+}  // namespace nocturo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+
+#include "host/audio/recording_speaker.h"
+#include "host/base_host.h"
+#include "host/file_storage.h"
+
+namespace nocturo {
+
+// Files on the disk, before which stand content files that exist only in memory.
+class OverlayStorage : public FileStorage {
+ public:
+  using FileStorage::FileStorage;
+
+  std::optional<std::string> ReadContent(std::string_view name) const override {
+    const auto found = overlay.find(std::string(name));
+    return found == overlay.end() ? FileStorage::ReadContent(name) : found->second;
+  }
+
+  std::map<std::string, std::string> overlay;  // by path: "scenes/title.xml"
+};
+
+// A host with no display and no sound, for tools and tests. What would leave the game is recorded instead.
+class HeadlessHost : public BaseHost {
+ public:
+  HeadlessHost(std::filesystem::path contentFolder, std::filesystem::path saveFolder)
+      : storage(std::move(contentFolder), std::move(saveFolder)) {}
+
+  Speaker& GetSpeaker() override { return speaker; }
+  Storage& GetStorage() override { return storage; }
+
+  void OpenUrl(const std::string& address) override { openedUrls.push_back(address); }
+  void SetTextInput(bool wanted) override { wantsText = wanted; }
+
+  RecordingSpeaker speaker;
+  OverlayStorage storage;
+  std::vector<std::string> openedUrls;
+  bool wantsText = false;
+};
+
+}  // namespace nocturo
