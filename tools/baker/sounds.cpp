@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <functional>
 
 #include "baker/files.h"
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Raise this when the same source should sound different, so that every sound is baked again.
-constexpr int kRecipeVersion = 1;
+constexpr int kRecipeVersion = 2;
 
 struct Format {
   const char* kind;
@@ -32,14 +33,23 @@ struct Format {
 };
 
 // The ceilings leave room for the encoder, which overshoots on sharp attacks.
-constexpr Format kEffect{"effect", 1, -15, -4.5, "4"};
-constexpr Format kMusic{"music", 2, -20, -8, "3"};
+constexpr Format kEffect{"effect", 1, -15, -4.5, "6"};
+constexpr Format kMusic{"music", 2, -20, -8, "4"};
 
 const Format& FormatOf(const SoundSource& sound) { return sound.IsMusic() ? kMusic : kEffect; }
 
 fs::path FileOf(const SoundSource& sound, const fs::path& out) { return out / "sounds" / (sound.Name() + ".ogg"); }
 
-void CheckOptions(const SoundLine& layer) {
+// Without a length SoX would synthesise until the disk is full.
+void CheckSynthHasLength(const SoundLine& layer) {
+  const std::vector<std::string> words = Split(layer.Body(), ' ');
+  if (words.size() < 2 || words[0] != "synth" || std::atof(words[1].c_str()) <= 0) {
+    layer.Fail("expected 'synth SECONDS ...'");
+  }
+}
+
+void CheckLayer(const SoundLine& layer) {
+  if (layer.Keyword() == "sox") CheckSynthHasLength(layer);
   if (layer.Keyword() == "sox") layer.Expect(0, {"at", "every", "times", "gain"});
   if (layer.Keyword() == "sample") layer.Expect(1, {"at", "every", "times", "gain", "note"});
   if (layer.Keyword() == "score") layer.Expect(0, {"at", "every", "times", "gain", "tempo", "key", "meter"});
@@ -66,7 +76,7 @@ class SoundBaker {
   std::string Recipe() const {
     std::string recipe = fmt::format("{} {}\n", kRecipeVersion, sound.head.Text());
     for (const SoundLayer& layer : sound.layers) {
-      CheckOptions(layer.head);
+      CheckLayer(layer.head);
       recipe += layer.head.Text() + '\n';
       if (layer.head.Keyword() != "sox") recipe += Score(layer, library).Abc();
     }
@@ -95,9 +105,8 @@ class SoundBaker {
     const std::string output = workshop.File("layer.f32");
     std::vector<std::string> command{"sox", "-R", "-V1", "-r", rate, input, "-r", rate, "-c", channels, output};
     for (const std::string& word : Split(layer.head.Body(), ' ')) command.push_back(word);
-    if (synthesised && layer.head.Body().find("synth") == std::string::npos) layer.head.Fail("expected 'synth'");
     // Takes out what no small speaker plays, and which would only use up headroom.
-    command.insert(command.end(), {"gain", "-6", "highpass", sound.IsMusic() ? "35" : "70"});
+    command.insert(command.end(), {"gain", "-6", "highpass", sound.IsMusic() ? "35" : "70", "lowpass", "14000"});
     workshop.Run(layer.head, command);
     return Waveform(format.channels, ReadWholeFile(output));
   }
