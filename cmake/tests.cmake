@@ -7,6 +7,7 @@ target_compile_definitions(nocturo_test_paths INTERFACE
 nocturo_library(tests/support nocturo_app nocturo_playtest nocturo_check nocturo_test_paths GTest::gmock)
 
 # What single folders of tests need besides.
+set(content_test_libraries PkgConfig::vorbisfile)
 set(services_test_libraries PkgConfig::httplib OpenSSL::SSL)
 set(tools_test_libraries nocturo_baker)
 
