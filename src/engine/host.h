@@ -116,9 +116,16 @@ class Device {
   // In English, as the localization manager names its languages: "Japanese".
   virtual std::string SystemLanguage() const = 0;
   virtual void OpenUrl(const std::string& address) = 0;
+  // A screen that cannot turn has nothing to do.
+  virtual void SetPortrait() {}
   // Whether the player is being asked to type.
   virtual void SetTextInput(bool wanted) = 0;
 };
+
+class AdNetwork;
+class AnalyticsSdk;
+class HttpClient;
+class SharePlugins;
 
 class Host {
  public:
@@ -128,6 +135,12 @@ class Host {
   virtual Speaker& GetSpeaker() = 0;
   virtual Storage& GetStorage() = 0;
   virtual Device& GetDevice() = 0;
+
+  // The game plays on without any of these.
+  virtual AdNetwork* GetAdNetwork() { return nullptr; }
+  virtual AnalyticsSdk* GetAnalytics() { return nullptr; }
+  virtual HttpClient* GetHttpClient() { return nullptr; }
+  virtual SharePlugins* GetSharePlugins() { return nullptr; }
 };
 
 }  // namespace nocturo

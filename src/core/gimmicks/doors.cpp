@@ -1,0 +1,83 @@
+#include "core/gimmicks/doors.h"
+
+#include "core/sound/sound_control.h"
+#include "text/const_image.h"
+
+namespace nocturo {
+
+void DoorAction::Describe(Schema<DoorAction>& is) {
+  is.Base<Gimmick>();
+  is.Handler("OnTapDoor", &DoorAction::OnTapDoor);
+  is.Handler("OnUseItem", &DoorAction::OnUseItem);
+  is.Handler("OnUseItemBlackDoor", &DoorAction::OnUseItemBlackDoor);
+}
+
+void DoorAction::OnTapDoor() {
+  if (!isKeyOpened) return PlaySE(SEConst::s_dont_open);
+  OnClearAction();
+}
+
+void DoorAction::OnUseItem() { Unlock(ConstImage::m02_open_door); }
+
+void DoorAction::OnUseItemBlackDoor() { Unlock(ConstImage::m02_black_open_door); }
+
+void DoorAction::Unlock(std::string_view openPicture) {
+  if (OnUseKeyAction) OnUseKeyAction();
+  ShowPicture(openPicture);
+  isKeyOpened = true;
+}
+
+void UnlockedDoorAction::Describe(Schema<UnlockedDoorAction>& is) {
+  is.Base<Gimmick>();
+  is.Handler("OnTapDoor", &UnlockedDoorAction::OnTapDoor);
+  is.Handler("OnTapDoorAutoOnce", &UnlockedDoorAction::OnTapDoorAutoOnce);
+  is.Handler("OnTapDoorAuto", &UnlockedDoorAction::OnTapDoorAuto);
+  is.Handler("OnTapDoorNoImage", &UnlockedDoorAction::OnTapDoorNoImage);
+  is.Handler("OnTapDoorNoEffect", &UnlockedDoorAction::OnTapDoorNoEffect);
+  is.Handler("OnTapDoorWhite", &UnlockedDoorAction::OnTapDoorWhite);
+  is.Handler("OnOpenDoorEgypt", &UnlockedDoorAction::OnOpenDoorEgypt);
+  is.Handler("OnOpenDoorNoSE", &UnlockedDoorAction::OnOpenDoorNoSE);
+}
+
+void UnlockedDoorAction::OnTapDoor() {
+  if (isOpen) return OnClearAction();
+  OnTapDoorNoEffect();
+}
+
+void UnlockedDoorAction::OnTapDoorAutoOnce() {
+  if (isOpen) return;
+  isOpen = true;
+  OnTapDoorAuto();
+}
+
+void UnlockedDoorAction::OnTapDoorAuto() {
+  OnOpenDoorNoSE();
+  OnTapDoorNoImage();
+}
+
+void UnlockedDoorAction::OnTapDoorNoImage() {
+  PlaySE(SEConst::s_door_open);
+  OnClearAction();
+}
+
+void UnlockedDoorAction::OnTapDoorNoEffect() {
+  Toggle(ConstImage::m16_open_unlocked_door, ConstImage::m15_close_unlocked_door);
+}
+
+void UnlockedDoorAction::OnTapDoorWhite() { Toggle(ConstImage::open_white_door, ConstImage::close_white_door); }
+
+void UnlockedDoorAction::OnOpenDoorEgypt() {
+  PlaySE(SEConst::s_egypt);
+  ShowPicture(ConstImage::m43_door_open_egypt2);
+  isOpen = true;
+}
+
+void UnlockedDoorAction::OnOpenDoorNoSE() { ShowPicture(ConstImage::m16_open_unlocked_door); }
+
+void UnlockedDoorAction::Toggle(std::string_view openPicture, std::string_view closedPicture) {
+  isOpen = !isOpen;
+  PlaySE(SEConst::s_door_open);
+  ShowPicture(isOpen ? openPicture : closedPicture);
+}
+
+}  // namespace nocturo
