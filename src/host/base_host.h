@@ -18,7 +18,7 @@ class BaseHost : public Host, public Device {
 
   Platform platform = Platform::Android;
   bool isEditor = false;
-  std::string systemLanguage = "ChineseSimplified";
+  std::string systemLanguage = "Chinese (Simplified)";
   SoftwareRenderer renderer;
 };
 
