@@ -14,6 +14,5 @@ void RegisterKitComponents(ComponentRegistry& registry) {
   registry.Add<SoundPauseComponents>();
   registry.Add<XPlayerPrefsAppListener>();
 }
-void RegisterKitComponents(ComponentRegistry& registry) { registry.Add<>(); }
 
 }  // namespace nocturo

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/content/schema.h"
+#include "engine/scene/object.h"
 #include "kit/collections/equality_comparer.h"
 #include "kit/collections/hash_helpers.h"
 #include "kit/collections/sr.h"
