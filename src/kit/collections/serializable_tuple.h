@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "engine/content/schema.h"
+#include "engine/scene/object.h"
 #include "kit/collections/equality_comparer.h"
 
 namespace nocturo {
@@ -20,6 +20,9 @@ class SerializableTuple {
  public:
   template <class Self>
   static void Describe(Schema<Self>& is) {
+    static_assert(
+        kIsWritable<T1> && kIsWritable<T2> && (!kHasThird || kIsWritable<T3>)&&(!kHasFourth || kIsWritable<T4>),
+        "the serializer cannot store these types");
     is.Field("item1", &SerializableTuple::item1);
     is.Field("item2", &SerializableTuple::item2);
     if constexpr (kHasThird) is.Field("item3", &SerializableTuple::item3);
