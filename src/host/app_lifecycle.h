@@ -6,7 +6,6 @@ namespace nocturo {
 
 // The player leaves the game and comes back, with the events in the order in which a phone sends them.
 inline void LeaveApp(Engine& engine) {
-  engine.pointers.CancelAll();
   engine.SetPaused(true);
   engine.SetFocused(false);
 }

@@ -30,7 +30,7 @@ class BaseHost : public Host, public Device {
 
   Platform platform = Platform::Android;
   bool isEditor = false;
-  std::string systemLanguage = "ChineseSimplified";
+  std::string systemLanguage = "Chinese (Simplified)";
   SoftwareRenderer renderer;
   bool hasBridge = true;
   AndroidSide android;

@@ -1,0 +1,108 @@
+#include "host/audio/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/base/log.h"
+
+namespace nocturo {
+namespace {
+
+// From silence to full level in 10 ms.
+constexpr float kLevelStep = 100.0f / kSampleRate;
+
+// Leaves all below the knee alone, and bends what is louder so that it never passes 1.
+float Limited(float sample) {
+  constexpr float kKnee = 0.8f;
+  const float excess = std::abs(sample) - kKnee;
+  return excess <= 0 ? sample : std::copysign(kKnee + (1 - kKnee) * std::tanh(excess / (1 - kKnee)), sample);
+}
+
+}  // namespace
+
+std::size_t Mixer::Voice::ReadOnce(std::span<AudioFrame> frames) {
+  if (stream) return stream->Read(frames);
+  const std::size_t count = std::min(frames.size(), samples->size() - position);
+  std::copy_n(samples->data() + position, count, frames.data());
+  position += count;
+  return count;
+}
+
+std::size_t Mixer::Voice::Read(std::span<AudioFrame> frames) {
+  std::size_t filled = ReadOnce(frames);
+  while (options.loop && filled < frames.size()) {
+    position = 0;
+    if (stream) stream->Rewind();
+    const std::size_t count = ReadOnce(frames.subspan(filled));
+    if (count == 0) break;
+    filled += count;
+  }
+  return filled;
+}
+
+VoiceId Mixer::Play(const std::filesystem::path& file, Options options) {
+  Voice voice{.options = options};
+  voice.level = voice.Gain();
+  try {
+    if (options.isMusic) {
+      voice.stream = std::make_unique<OggStream>(file);
+    } else {
+      voice.samples = effects.Get(file);
+    }
+  } catch (const std::runtime_error& error) {
+    Report(error.what());
+    return ++lastId;
+  }
+  const std::scoped_lock lock(mutex);
+  voices.emplace(++lastId, std::move(voice));
+  return lastId;
+}
+
+void Mixer::Change(VoiceId id, auto change) {
+  const std::scoped_lock lock(mutex);
+  if (const auto found = voices.find(id); found != voices.end()) change(found->second);
+}
+
+void Mixer::SetGain(VoiceId id, float gain) {
+  Change(id, [&](Voice& voice) { voice.options.gain = gain; });
+}
+
+void Mixer::SetPaused(VoiceId id, bool paused) {
+  Change(id, [&](Voice& voice) { voice.isPaused = paused; });
+}
+
+void Mixer::Stop(VoiceId id) {
+  Change(id, [](Voice& voice) { voice.isStopping = true; });
+}
+
+void Mixer::SetSuspended(bool suspended) {
+  const std::scoped_lock lock(mutex);
+  isSuspended = suspended;
+}
+
+void Mixer::Render(std::span<AudioFrame> output) {
+  std::ranges::fill(output, AudioFrame{});
+  const std::scoped_lock lock(mutex);
+  scratch.resize(output.size());
+  for (auto voice = voices.begin(); voice != voices.end();) {
+    voice = AddVoice(voice->second, output) ? std::next(voice) : voices.erase(voice);
+  }
+  for (AudioFrame& frame : output) frame = {Limited(frame.left), Limited(frame.right)};
+}
+
+bool Mixer::AddVoice(Voice& voice, std::span<AudioFrame> output) {
+  const bool isHeld = voice.isPaused || voice.isStopping || isSuspended;
+  if (isHeld && voice.level == 0) return !voice.isStopping;
+
+  const float target = isHeld ? 0 : voice.Gain();
+  const std::size_t count = voice.Read(scratch);
+  for (std::size_t i = 0; i < count; ++i) {
+    voice.level = std::clamp(target, voice.level - kLevelStep, voice.level + kLevelStep);
+    output[i].left += scratch[i].left * voice.level;
+    output[i].right += scratch[i].right * voice.level;
+  }
+  return count == output.size();
+}
+
+}  // namespace nocturo

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+
+#include "engine/host.h"
+#include "host/audio/effect_cache.h"
+
+namespace nocturo {
+
+// Adds up the voices. The game's thread steers them, and the sound device's thread calls Render.
+class Mixer : public Speaker {
+ public:
+  // Effects are baked at full level; this leaves room for several over the music.
+  static constexpr float kEffectGain = 0.5f;
+
+  // A file that cannot be played is reported, and its voice has ended.
+  VoiceId Play(const std::filesystem::path& file, Options options) override;
+  void SetGain(VoiceId voice, float gain) override;
+  void SetPaused(VoiceId voice, bool paused) override;
+  void Stop(VoiceId voice) override;
+
+  // Holds every voice while the player is away.
+  void SetSuspended(bool suspended);
+  void Render(std::span<AudioFrame> output);
+
+ private:
+  static constexpr std::size_t kCachedSeconds = 60;
+
+  struct Voice {
+    float Gain() const { return options.gain * (options.isMusic ? 1 : kEffectGain); }
+    // Fills the frames, going round if it loops, and answers how many there were.
+    std::size_t Read(std::span<AudioFrame> frames);
+    std::size_t ReadOnce(std::span<AudioFrame> frames);
+
+    Options options;
+    std::unique_ptr<OggStream> stream;       // of music
+    std::shared_ptr<const Samples> samples;  // of an effect
+    std::size_t position = 0;
+    float level = 0;  // follows the gain gradually, since a jump would click
+    bool isPaused = false;
+    bool isStopping = false;
+  };
+
+  void Change(VoiceId id, auto change);
+  // Answers whether the voice goes on.
+  bool AddVoice(Voice& voice, std::span<AudioFrame> output);
+
+  EffectCache effects{kCachedSeconds * kSampleRate};
+  VoiceId lastId = 0;
+
+  std::mutex mutex;  // guards what follows
+  std::map<VoiceId, Voice> voices;
+  Samples scratch;
+  bool isSuspended = false;
+};
+
+}  // namespace nocturo

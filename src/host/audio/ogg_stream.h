@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+
+struct OggVorbis_File;
+
+namespace nocturo {
+
+// The rate at which all sounds are baked.
+inline constexpr int kSampleRate = 44100;
+
+struct AudioFrame {
+  float left = 0;
+  float right = 0;
+};
+
+// Decodes an Ogg Vorbis file piece by piece. The file is held in memory, so that decoding never waits for the disk.
+class OggStream {
+ public:
+  // Throws std::runtime_error for a file that cannot be played.
+  explicit OggStream(const std::filesystem::path& file);
+  ~OggStream();
+  OggStream(const OggStream&) = delete;
+  OggStream& operator=(const OggStream&) = delete;
+
+  std::size_t Length() const;
+  // Answers how many frames it filled: none at the end.
+  std::size_t Read(std::span<AudioFrame> frames);
+  void Rewind();
+
+ private:
+  std::string bytes;
+  std::unique_ptr<OggVorbis_File> decoder;
+};
+
+}  // namespace nocturo

@@ -1,0 +1,132 @@
+#include "host/window/display.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace nocturo {
+namespace {
+
+SDL_Color ToSdlColor(Color color) { return std::bit_cast<SDL_Color>(ToPixel(color)); }
+
+SDL_BlendMode PremultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+// Draws each run of quads that share a texture and a clip in one call.
+class GpuDisplay : public Display {
+ public:
+  GpuDisplay(SdlHandle<SDL_Renderer> renderer, SoftwareRenderer& textures) : renderer(std::move(renderer)), textures(textures) {}
+
+  void Show(const DrawList& frame) override {
+    std::erase_if(uploads, [&](const auto& upload) { return !textures.FindTexture(upload.first.first); });
+    Clear(frame.background);
+    for (const Quad& quad : frame.quads) Add(quad);
+    Flush();
+    SDL_RenderPresent(renderer.get());
+  }
+
+  void Reset() override { uploads.clear(); }
+
+ private:
+  struct Upload {
+    SdlHandle<SDL_Texture> texture;
+    int revision = -1;
+  };
+
+  void Clear(Color background) {
+    const SDL_Color color = ToSdlColor(background);
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer.get(), color.r, color.g, color.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer.get());
+  }
+
+  SDL_Texture* Uploaded(const Quad& quad) {
+    Texture* source = textures.FindTexture(quad.texture);
+    if (!source) return nullptr;
+    const int level = source->LevelFor(quad);
+    const Pixmap& pixmap = source->Level(level);
+    Upload& upload = uploads[{quad.texture, level}];
+    if (!upload.texture) {
+      upload.texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixmap.width, pixmap.height));
+      SDL_SetTextureBlendMode(upload.texture.get(), PremultipliedBlend());
+      SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
+    }
+    if (std::exchange(upload.revision, source->Revision()) != source->Revision()) {
+      SDL_UpdateTexture(upload.texture.get(), nullptr, pixmap.pixels.data(), pixmap.width * static_cast<int>(sizeof(Pixel)));
+    }
+    return upload.texture.get();
+  }
+
+  void Add(const Quad& quad) {
+    SDL_Texture* texture = Uploaded(quad);
+    if (quad.clip.IsEmpty() || (!texture && quad.texture != kNoTexture)) return;
+    if (texture != batchTexture || quad.clip != batchClip) Flush();
+    batchTexture = texture;
+    batchClip = quad.clip;
+    for (const int corner : {0, 1, 2, 0, 2, 3}) {
+      const Vertex& vertex = quad.corners[corner];
+      batch.push_back({{vertex.position.x, vertex.position.y}, ToSdlColor(vertex.color), {vertex.uv.x, vertex.uv.y}});
+    }
+  }
+
+  void Flush() {
+    if (batch.empty()) return;
+    const SDL_Rect clip{static_cast<int>(batchClip.x), static_cast<int>(batchClip.y), static_cast<int>(batchClip.width), static_cast<int>(batchClip.height)};
+    SDL_RenderSetClipRect(renderer.get(), &clip);
+    SDL_RenderGeometry(renderer.get(), batchTexture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
+    batch.clear();
+  }
+
+  SdlHandle<SDL_Renderer> renderer;
+  SoftwareRenderer& textures;
+  std::map<std::pair<TextureId, int>, Upload> uploads;  // by texture and level
+  std::vector<SDL_Vertex> batch;
+  SDL_Texture* batchTexture = nullptr;
+  Rect batchClip;
+};
+
+// SDL's own software triangles do not filter, so the frame is drawn by our renderer and copied.
+class SoftwareDisplay : public Display {
+ public:
+  SoftwareDisplay(SDL_Window& window, SoftwareRenderer& renderer) : window(window), renderer(renderer) {}
+
+  void Show(const DrawList& frame) override {
+    SDL_Surface* surface = SDL_GetWindowSurface(&window);
+    if (!surface) return;
+    const Pixmap canvas = renderer.Draw(frame);
+    SDL_ConvertPixels(std::min(canvas.width, surface->w), std::min(canvas.height, surface->h), SDL_PIXELFORMAT_BGR888, canvas.pixels.data(),
+                      canvas.width * static_cast<int>(sizeof(Pixel)), surface->format->format, surface->pixels, surface->pitch);
+    SDL_UpdateWindowSurface(&window);
+  }
+
+ private:
+  SDL_Window& window;
+  SoftwareRenderer& renderer;
+};
+
+// OpenGL that is itself emulated on the processor is slower than drawing directly.
+bool IsEmulatedOpenGl() {
+  constexpr unsigned kRendererName = 0x1f01;  // GL_RENDERER
+  if (!SDL_GL_GetCurrentContext()) return false;
+  const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+  const char* name = getString ? getString(kRendererName) : nullptr;
+  return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"));
+}
+
+}  // namespace
+
+std::unique_ptr<Display> Display::For(SDL_Window& window, SoftwareRenderer& textures) {
+  SdlHandle<SDL_Renderer> gpu(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  // A driver that the user has asked for by name is taken even if it is emulated.
+  const bool isWorthUsing = gpu && (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !IsEmulatedOpenGl());
+  // SDL's software renderer refuses this blend mode.
+  if (isWorthUsing && SDL_SetRenderDrawBlendMode(gpu.get(), PremultipliedBlend()) == 0) {
+    return std::make_unique<GpuDisplay>(std::move(gpu), textures);
+  }
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return std::make_unique<SoftwareDisplay>(window, textures);
+}
+
+}  // namespace nocturo

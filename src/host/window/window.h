@@ -1,0 +1,31 @@
+#pragma once
+
+#include "host/window/display.h"
+
+namespace nocturo {
+
+// A resizable portrait window that fits the desktop.
+class Window {
+ public:
+  // Throws std::runtime_error when there is no display.
+  Window(const char* title, SoftwareRenderer& textures);
+
+  void SetIcon(const Bitmap& icon);
+  Vec2 PixelSize() const;
+  // From the units of mouse events, which a dense display makes larger than pixels.
+  Vec2 ToPixels(int x, int y) const;
+
+  // Does nothing if the window shows this frame already.
+  void Show(DrawList frame);
+  // The next frame is drawn whatever it holds.
+  void Invalidate() { shown.reset(); }
+  void ResetGraphics();
+
+ private:
+  SdlSubsystem video;
+  SdlHandle<SDL_Window> window;
+  std::unique_ptr<Display> display;
+  std::optional<DrawList> shown;
+};
+
+}  // namespace nocturo
