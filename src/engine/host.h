@@ -126,6 +126,7 @@ class AdNetwork;
 class AnalyticsSdk;
 class HttpClient;
 class SharePlugins;
+class Bridge;
 
 class Host {
  public:
@@ -141,6 +142,8 @@ class Host {
   virtual AnalyticsSdk* GetAnalytics() { return nullptr; }
   virtual HttpClient* GetHttpClient() { return nullptr; }
   virtual SharePlugins* GetSharePlugins() { return nullptr; }
+  // Nothing on a platform without Android classes.
+  virtual Bridge* GetBridge() { return nullptr; }
 };
 
 }  // namespace nocturo

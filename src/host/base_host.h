@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/host.h"
+#include "host/android/core_utils_class.h"
 #include "host/draw/software_renderer.h"
 
 namespace nocturo {
@@ -8,18 +9,31 @@ namespace nocturo {
 // What the window and the headless host have in common: both play an Android phone outside the editor.
 class BaseHost : public Host, public Device {
  public:
+  BaseHost() {
+    DefineActivity(android, *this);
+    DefineCoreUtils(android, *this, [this](const std::string& text) { return CopyToClipboard(text); });
+  }
+  BaseHost(const BaseHost&) = delete;
+  BaseHost& operator=(const BaseHost&) = delete;
+
   Renderer& GetRenderer() override { return renderer; }
   Device& GetDevice() override { return *this; }
+  Bridge* GetBridge() override { return hasBridge ? &android : nullptr; }
 
   Platform GetPlatform() const override { return platform; }
   bool IsEditor() const override { return isEditor; }
   std::string PackageName() const override { return "com.nocturo.nocturo3"; }
   std::string SystemLanguage() const override { return systemLanguage; }
 
+  // Answers whether the text got there.
+  virtual bool CopyToClipboard(const std::string& text) = 0;
+
   Platform platform = Platform::Android;
   bool isEditor = false;
   std::string systemLanguage = "Chinese (Simplified)";
   SoftwareRenderer renderer;
+  bool hasBridge = true;
+  AndroidSide android;
 };
 
 }  // namespace nocturo

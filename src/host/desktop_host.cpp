@@ -26,4 +26,6 @@ void DesktopHost::SetTextInput(bool wanted) {
   }
 }
 
+bool DesktopHost::CopyToClipboard(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
+
 }  // namespace nocturo

@@ -18,6 +18,7 @@ class DesktopHost : public BaseHost {
 
   void OpenUrl(const std::string& address) override;
   void SetTextInput(bool wanted) override;
+  bool CopyToClipboard(const std::string& text) override;
 
   Window window;
   Mixer mixer;

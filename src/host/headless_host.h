@@ -32,10 +32,15 @@ class HeadlessHost : public BaseHost {
 
   void OpenUrl(const std::string& address) override { openedUrls.push_back(address); }
   void SetTextInput(bool wanted) override { wantsText = wanted; }
+  bool CopyToClipboard(const std::string& text) override {
+    clipboard = text;
+    return true;
+  }
 
   RecordingSpeaker speaker;
   OverlayStorage storage;
   std::vector<std::string> openedUrls;
+  std::string clipboard;
   bool wantsText = false;
 };
 

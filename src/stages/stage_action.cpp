@@ -93,12 +93,9 @@ void StageAction::AddOpenAction(const Object& gimmick, Action reaction) {
 }
 
 void StageAction::PutIn(Ref<Object> container, Ref<Object> thing, const std::string& tag) {
-  if (auto* locker = container->Get<LockerAction>()) {
-    locker->SetItem(thing, tag);
-    stowed.push_back({thing, [=] { locker->SetItemStateTaken(tag); }});
-  } else if (auto* sink = container->Get<SinkAction>()) {
-    sink->SetItem(thing, tag);
-    stowed.push_back({thing, [=] { sink->SetItemStateTaken(tag); }});
+  if (auto* cupboard = container->Get<Container>()) {
+    cupboard->SetItem(thing, tag);
+    stowed.push_back({thing, [=] { cupboard->SetItemStateTaken(tag); }});
   } else {
     auto* freezer = &container->Require<FreezerAction>();
     freezer->SetItemDown(thing, tag);
@@ -196,7 +193,7 @@ void StageAction::HandOver(const std::string& scene) {
 }
 
 void StageAction::PlaySEAfter(float seconds, const char* sound) {
-  Start(SoundControl::Instance().playDelayedSE(sound, seconds));
+  Start(SoundControl::playDelayedSE(sound, seconds));
 }
 
 void StageAction::StopSE() { SoundControl::Instance().StopSE(); }
