@@ -63,6 +63,5 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
   registry.Add<UnlockedDoorAction>();
   registry.Add<WindowAction>();
 }
-void RegisterCoreComponents(ComponentRegistry& registry) { registry.Add<>(); }
 
 }  // namespace nocturo

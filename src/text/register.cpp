@@ -6,6 +6,5 @@
 namespace nocturo {
 
 void RegisterTextComponents(ComponentRegistry& registry) { registry.Add<LocalizeUtil>(); }
-void RegisterTextComponents(ComponentRegistry& registry) { registry.Add<>(); }
 
 }  // namespace nocturo

@@ -28,7 +28,7 @@ class LockerAction : public Container {
 
   bool isLockerOpened = false;
 
-  void OnTap() override;
+  void OnTap();
   CallbackId AddOpenAction(OnOpen act) { return OnOpenAction.Add(std::move(act)); }
   void DeleteOpenAction(CallbackId act) { OnOpenAction.Remove(act); }
 
@@ -109,7 +109,7 @@ class BoxAction : public Component {
 
   bool isOpened = false;
 
-  void OnTap() override;
+  void OnTap();
   void SetItem(Ref<Object> obj, std::string tag) { items.Add(obj, std::move(tag)); }
 
  private:

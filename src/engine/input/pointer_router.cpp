@@ -96,7 +96,7 @@ void PointerRouter::Up(Vec2 position, int fingerId) {
   Abandon(finger);
   if (pressed && pressed.Get() == TapTarget(PickNow(position))) {
     pressed->tap();
-    pressed->Notify([](Component& component) { component.OnTap(); });
+    pressed->Notify([](Component& component) { component.OnTapped(); });
   } else if (swipe.delta.Length() > kSwipeThreshold) {
     swiped(swipe);
   }

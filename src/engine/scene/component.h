@@ -73,7 +73,7 @@ class Component : public Referable {
   // which takes taps. Once it moves, it becomes a drag of the nearest object with a component that takes drags.
   virtual bool TakesTaps() const { return false; }
   virtual void OnPressChanged(bool /*pressed*/) {}
-  virtual void OnTap() {}
+  virtual void OnTapped() {}
   virtual bool TakesDrags() const { return false; }
   virtual void OnDragStart(const Pointer&) {}
   virtual void OnDrag(const Pointer&) {}

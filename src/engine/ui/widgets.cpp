@@ -33,7 +33,7 @@ bool Selectable::IsInteractable() const { return interactable && GroupsAllowInte
 
 void Button::OnPressChanged(bool pressed) { presses = std::max(0, presses + (pressed ? 1 : -1)); }
 
-void Button::OnTap() { onClick(); }
+void Button::OnTapped() { onClick(); }
 
 void InputField::Describe(Schema<InputField>& is) {
   is.Base<Selectable>();

@@ -39,7 +39,7 @@ class Button : public Selectable {
 
   bool TakesTaps() const override { return true; }
   void OnPressChanged(bool pressed) override;
-  void OnTap() override;
+  void OnTapped() override;
   void OnDisable() override { presses = 0; }
 
  private:
@@ -61,7 +61,7 @@ class InputField : public Selectable {
   void OnDisable() override;
   void OnFrame() override;
   bool TakesTaps() const override { return true; }
-  void OnTap() override { OnEnable(); }
+  void OnTapped() override { OnEnable(); }
 
  private:
   Ref<Text> textView;
