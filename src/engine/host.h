@@ -124,9 +124,9 @@ class Device {
 
 class AdNetwork;
 class AnalyticsSdk;
+class Bridge;
 class HttpClient;
 class SharePlugins;
-class Bridge;
 
 class Host {
  public:
@@ -136,14 +136,14 @@ class Host {
   virtual Speaker& GetSpeaker() = 0;
   virtual Storage& GetStorage() = 0;
   virtual Device& GetDevice() = 0;
+  // Nothing on a platform without Android classes.
+  virtual Bridge* GetBridge() { return nullptr; }
 
   // The game plays on without any of these.
   virtual AdNetwork* GetAdNetwork() { return nullptr; }
   virtual AnalyticsSdk* GetAnalytics() { return nullptr; }
   virtual HttpClient* GetHttpClient() { return nullptr; }
   virtual SharePlugins* GetSharePlugins() { return nullptr; }
-  // Nothing on a platform without Android classes.
-  virtual Bridge* GetBridge() { return nullptr; }
 };
 
 }  // namespace nocturo

@@ -8,6 +8,7 @@
 
 namespace nocturo {
 
+void RegisterKitComponents(ComponentRegistry& registry) { registry.Add<>(); }
 void RegisterKitComponents(ComponentRegistry& registry) {
   registry.Add<LocalPositionPrinter>();
   registry.Add<OVAppState>();
