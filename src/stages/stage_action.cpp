@@ -7,6 +7,7 @@
 #include "core/flow/stage_manager.h"
 #include "core/items/action_manager.h"
 #include "core/sound/bgm_manager.h"
+#include "core/tags.h"
 #include "engine/animation/animator.h"
 #include "engine/input/box_trigger.h"
 #include "engine/ui/image.h"
@@ -42,7 +43,7 @@ void StageAction::OnCreate() {
 
 void StageAction::OnEnable() {
   if (PlaysStageMusic()) PlayStageMusic();
-  RequireWithTag("Manager").Require<ActionManager>().AddAction(
+  RequireWithTag(Tags::kManager).Require<ActionManager>().AddAction(
       [this](const std::string& /*self*/, const std::string& /*target*/, const std::string& tag,
              const std::string& /*targetTag*/, Object& /*sourceObj*/,
              Object& targetObj) { ItemUseAction({tag, targetObj}); });

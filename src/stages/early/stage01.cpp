@@ -1,5 +1,5 @@
+#include "core/data/flag.h"
 #include "core/gimmicks/action_util.h"
-#include "engine/preferences.h"
 #include "stages/stage_action.h"
 
 namespace nocturo {
@@ -25,9 +25,10 @@ class Stage1Action : public StageAction {
   void SetUp() override { ExitByKey(); }
 
   void OnStart() override {
-    if (Prefs().GetInt(Const::SHOW_HOWTO) != 0) return;
+    const Flag guideSeen(Const::SHOW_HOWTO);
+    if (guideSeen.IsSet()) return;
     howToPanel->Show();
-    Prefs().SetInt(Const::SHOW_HOWTO, 1);
+    guideSeen.Set();
   }
 
   void OnTapDocs() {
