@@ -8,7 +8,6 @@
 
 namespace nocturo {
 
-void RegisterKitComponents(ComponentRegistry& registry) { registry.Add<>(); }
 void RegisterKitComponents(ComponentRegistry& registry) {
   registry.Add<LocalPositionPrinter>();
   registry.Add<OVAppState>();
