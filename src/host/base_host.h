@@ -3,6 +3,7 @@
 #include "engine/host.h"
 #include "host/android/core_utils_class.h"
 #include "host/draw/software_renderer.h"
+#include "host/plugins/desktop_plugins.h"
 
 namespace nocturo {
 
@@ -19,6 +20,10 @@ class BaseHost : public Host, public Device {
   Renderer& GetRenderer() override { return renderer; }
   Device& GetDevice() override { return *this; }
   Bridge* GetBridge() override { return hasBridge ? &android : nullptr; }
+  AdNetwork* GetAdNetwork() override { return &plugins.adNetwork; }
+  AnalyticsSdk* GetAnalytics() override { return &plugins.analytics; }
+  HttpClient* GetHttpClient() override { return &plugins.http; }
+  SharePlugins* GetSharePlugins() override { return &plugins.share; }
 
   Platform GetPlatform() const override { return platform; }
   bool IsEditor() const override { return isEditor; }
@@ -34,6 +39,7 @@ class BaseHost : public Host, public Device {
   SoftwareRenderer renderer;
   bool hasBridge = true;
   AndroidSide android;
+  DesktopPlugins plugins{*this, android};
 };
 
 }  // namespace nocturo

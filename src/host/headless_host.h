@@ -25,7 +25,10 @@ class OverlayStorage : public FileStorage {
 class HeadlessHost : public BaseHost {
  public:
   HeadlessHost(std::filesystem::path contentFolder, std::filesystem::path saveFolder)
-      : storage(std::move(contentFolder), std::move(saveFolder)) {}
+      : storage(std::move(contentFolder), std::move(saveFolder)) {
+    // A run must not depend on whether this machine happens to be online.
+    plugins.http.reachability = true;
+  }
 
   Speaker& GetSpeaker() override { return speaker; }
   Storage& GetStorage() override { return storage; }

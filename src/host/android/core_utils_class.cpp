@@ -9,7 +9,6 @@
 namespace nocturo {
 namespace {
 
-constexpr const char* kCoreUtilsClass = "com.brantic.ovjniutils.ovcoreutils.OVCoreUtils";
 constexpr const char* kFileClass = "java.io.File";
 constexpr const char* kAppName = "Nocturo 3";
 constexpr const char* kDeviceIdFile = "device_id";

@@ -8,6 +8,8 @@
 
 namespace nocturo {
 
+inline constexpr const char* kCoreUtilsClass = "com.brantic.ovjniutils.ovcoreutils.OVCoreUtils";
+
 // Puts a text on the clipboard, and answers whether that worked.
 using CopyText = std::function<bool(const std::string&)>;
 

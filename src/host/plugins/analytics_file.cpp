@@ -64,7 +64,7 @@ void AnalyticsFile::ChargeOnlySuccess(const Charge& charge) { Append(ChargeCall(
 
 void AnalyticsFile::Append(const Json& call) {
   const std::string line = call.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
-  const std::filesystem::path folder = storage.SaveFolder();
+  const std::filesystem::path folder = host.GetStorage().SaveFolder();
 
   std::error_code error;
   std::filesystem::create_directories(folder, error);

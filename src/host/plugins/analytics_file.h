@@ -16,7 +16,7 @@ class AnalyticsFile : public AnalyticsSdk {
   static constexpr const char* kOlderName = "analytics.old.jsonl";
   static constexpr std::uintmax_t kMaxBytes = 128 * 1024;
 
-  explicit AnalyticsFile(const Storage& storage) : storage(storage) {}
+  explicit AnalyticsFile(Host& host) : host(host) {}
 
   void Start(const OptionalText& appId, const OptionalText& channel, const std::string& gameVersion,
              bool requestPermissions) override;
@@ -32,7 +32,7 @@ class AnalyticsFile : public AnalyticsSdk {
  private:
   void Append(const nlohmann::ordered_json& call);
 
-  const Storage& storage;
+  Host& host;
 };
 
 }  // namespace nocturo

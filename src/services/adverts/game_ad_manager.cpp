@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/plugins/analytics_sdk.h"
 #include "kit/store/x_player_prefs.h"
 #include "kit/utils/ov_core_utils.h"
 #include "services/adverts/orvane_ad_mgr.h"

@@ -6,6 +6,7 @@
 #include "services/current_host.h"
 #include "services/json_members.h"
 #include "services/promotion/tavrel_ad_adc.h"
+#include "text/localize_util.h"
 
 namespace nocturo {
 namespace {
@@ -22,9 +23,9 @@ struct Captions {
 };
 
 Captions CaptionsFor(const std::string& systemLanguage) {
-  if (systemLanguage == "ChineseSimplified" || systemLanguage == "Chinese") return {"游戏推荐", "关闭"};
-  if (systemLanguage == "ChineseTraditional") return {"遊戲推荐", "關閉"};
-  if (systemLanguage == "Japanese") return {"おすすめ人気ゲーム", "閉じる"};
+  if (systemLanguage == LocalizeUtil::LANG_ZH_CH || systemLanguage == LocalizeUtil::LANG_ZN) return {"游戏推荐", "关闭"};
+  if (systemLanguage == LocalizeUtil::LANG_ZH_TW) return {"遊戲推荐", "關閉"};
+  if (systemLanguage == LocalizeUtil::LANG_JP) return {"おすすめ人気ゲーム", "閉じる"};
   return {"Recommended\nGames", "Close"};
 }
 

@@ -33,7 +33,7 @@ constexpr ShareTexts snsText_tw{"應用『諾塔里3』\n關卡{0} 蹺班成功�
 constexpr ShareTexts snsText_cn{"应用『诺塔里 3』\n关卡{0} 逃跑成功！\n", "应用『诺塔里 3』\nSP关卡 逃跑成功！\n",
                                 "sns_cn"};
 
-const ShareTexts& TextsOf(Language language, ShareChannel channel) {
+const ShareTexts& ShareTextsFor(Language language, ShareChannel channel) {
   switch (language) {
     case Language::ChineseCH:
       return snsText_cn;
@@ -52,11 +52,11 @@ const ShareTexts& TextsOf(Language language, ShareChannel channel) {
 }  // namespace
 
 std::string ShareMessage(Language language, ShareChannel channel, int stage) {
-  const ShareTexts& texts = TextsOf(language, channel);
+  const ShareTexts& texts = ShareTextsFor(language, channel);
   const std::string text = stage == kSpecialStage ? texts.specialStage : fmt::format(fmt::runtime(texts.stage), stage);
   return text + ServiceSettings::Get().androidAppUrl + "\n";
 }
 
-std::string SharePictureName(Language language) { return TextsOf(language, ShareChannel::Dialog).picture; }
+std::string SharePictureName(Language language) { return ShareTextsFor(language, ShareChannel::Dialog).picture; }
 
 }  // namespace nocturo
