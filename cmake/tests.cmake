@@ -7,6 +7,7 @@ target_compile_definitions(nocturo_test_paths INTERFACE
 nocturo_library(tests/support nocturo_app nocturo_playtest nocturo_check nocturo_test_paths GTest::gmock)
 
 # What single folders of tests need besides.
+set(content_test_libraries PkgConfig::vorbisfile)
 set(services_test_libraries PkgConfig::httplib OpenSSL::SSL)
 set(tools_test_libraries nocturo_baker)
 
@@ -20,3 +21,8 @@ foreach(folder IN LISTS test_folders)
   target_link_libraries(${folder}_tests PRIVATE nocturo_support GTest::gtest_main ${${folder}_test_libraries})
   gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endforeach()
+
+# These run the programs themselves.
+add_dependencies(host_tests nocturo)
+add_dependencies(playtest_tests playtest)
+add_dependencies(walkthroughs_tests playtest)

@@ -1,9 +1,21 @@
 #include "screens/register.h"
 
 #include "engine/content/registry.h"
+#include "screens/help/how_to_manager.h"
+#include "screens/menu/stage_menu.h"
+#include "screens/paging/page_nation.h"
 
 namespace nocturo {
 
-void RegisterScreensComponents(ComponentRegistry& registry) { registry.Add<>(); }
+void RegisterScreensComponents(ComponentRegistry& registry) {
+  registry.Add<HeaderMenuAction>();
+  registry.Add<HowToManager>();
+  registry.Add<InMenuStageNumber>();
+  registry.Add<MenuAction>();
+  registry.Add<MenuManager>();
+  registry.Add<PageNation>();
+  registry.Add<PageNationGreen>();
+  registry.Add<Paging>();
+}
 
 }  // namespace nocturo

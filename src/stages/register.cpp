@@ -1,9 +1,13 @@
 #include "stages/register.h"
 
-#include "engine/content/registry.h"
-
 namespace nocturo {
 
-void RegisterStagesComponents(ComponentRegistry& registry) { registry.Add<>(); }
+// Each is defined beside its stage's controller, which nothing else needs to see.
+void RegisterStage1(ComponentRegistry&);
+
+void RegisterStagesComponents(ComponentRegistry& registry) {
+  // In order of play.
+  RegisterStage1(registry);
+}
 
 }  // namespace nocturo

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
+
+#include "host/folders.h"
 
 namespace nocturo {
 
@@ -13,7 +17,22 @@ struct ProcessResult {
   std::string errors;
 };
 
-// Runs a program to its end. The first word names it, and the rest are its arguments.
-ProcessResult RunProcess(std::vector<std::string> words, const std::string& input = "");
+// A program that runs beside the test, and is ended with it. The first word names it, and the rest are its arguments.
+class Process {
+ public:
+  explicit Process(std::vector<std::string> words, const std::string& input = "");
+  ~Process();
+
+  std::string OutputSoFar() const;
+  ProcessResult Wait();
+
+ private:
+  TemporaryFolder streams;
+  pid_t id = 0;
+};
+
+inline ProcessResult RunProcess(std::vector<std::string> words, const std::string& input = "") {
+  return Process(std::move(words), input).Wait();
+}
 
 }  // namespace nocturo

@@ -31,7 +31,8 @@ int CapturedLog::Count(std::string_view text) const {
 }
 
 TestGame::TestGame(ComponentRegistry registry, Files files)
-    : host(NOCTURO_BUILD_DIR "/content", saveFolder.Path()), engine(WithFiles(host, std::move(files)), std::move(registry), kSeed) {}
+    : host(NOCTURO_BUILD_DIR "/content", saveFolder.Path()),
+      engine(WithFiles(host, std::move(files)), std::move(registry), kSeed) {}
 
 void TestGame::Open(const std::string& scene) {
   engine.Open(scene);

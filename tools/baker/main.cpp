@@ -10,6 +10,7 @@
 #include "baker/font.h"
 #include "baker/pictures.h"
 #include "baker/problems.h"
+#include "baker/sounds.h"
 
 namespace nocturo {
 namespace {
@@ -37,6 +38,8 @@ void RunFont(const Options& options) {
 
 void RunPictures(const Options& options) { BakePictures(options.content, options.out, options.jobs); }
 
+void RunSounds(const Options& options) { BakeSounds(options.content, options.out, options.jobs); }
+
 struct Step {
   const char* command;
   const char* description;
@@ -47,6 +50,7 @@ constexpr Step kSteps[] = {
     {"copy", "Mirror the scenes, texts and settings", RunCopy},
     {"font", "Cut the font down to the characters in use", RunFont},
     {"pictures", "Bake the SVG sheets to pictures", RunPictures},
+    {"sounds", "Bake the scores and recipes to Ogg Vorbis", RunSounds},
 };
 
 void AddSharedOptions(CLI::App& app, Options& options) {

@@ -26,7 +26,8 @@ T Parse(const std::string& word, std::string_view kind) {
   return value;
 }
 
-void AppendScript(const std::filesystem::path& file, const std::string& from, int depth, std::vector<ScriptLine>& lines) {
+void AppendScript(const std::filesystem::path& file, const std::string& from, int depth,
+                  std::vector<ScriptLine>& lines) {
   const std::optional<std::string> contents = ReadFile(file);
   if (!contents) throw PlayFailure("{}: cannot read {}", from, file.string());
   if (depth > kDeepestInclude) throw PlayFailure("{}: the includes run in a circle", from);
@@ -85,7 +86,8 @@ Vec2 ParseSize(const std::string& word) {
   if (cross == std::string::npos) throw PlayFailure("expected a size such as 640x1136, but saw \"{}\"", word);
   const auto side = [](const std::string& digits) {
     const int length = ParseInteger(digits);
-    if (length < 1 || length > kLongestSide) throw PlayFailure("expected a side of 1 to {} pixels, but saw {}", kLongestSide, length);
+    if (length < 1 || length > kLongestSide)
+      throw PlayFailure("expected a side of 1 to {} pixels, but saw {}", kLongestSide, length);
     return static_cast<float>(length);
   };
   return {side(word.substr(0, cross)), side(word.substr(cross + 1))};

@@ -125,7 +125,8 @@ Expectations::Check Expectations::ReadCheck(const std::string& kind, Command& co
 void Expectations::ExpectOutcome(const Outcome& outcome, int id) {
   const std::string picture = fmt::format("{}{:02}", outcome.picturePrefix, id);
   if (!player.WaitUntil([&] { return OutcomeShown() != kNone; })) {
-    throw PlayFailure("expected {}, but saw no outcome in {} s (scene {})", picture, Player::kPatienceSeconds, ActiveSceneName());
+    throw PlayFailure("expected {}, but saw no outcome in {} s (scene {})", picture, Player::kPatienceSeconds,
+                      ActiveSceneName());
   }
   if (OutcomeShown() != picture) throw PlayFailure("expected {}, but saw {}", picture, OutcomeShown());
   const std::string flag = outcome.flagPrefix + std::to_string(id);

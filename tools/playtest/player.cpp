@@ -200,7 +200,8 @@ void Player::GoToPage(int page) {
     const int before = Page();
     SwipeIn(&PagedView(), {page > before ? -1.0f : 1.0f, 0});
     if (Page() == before || swipes == kMostSwipes) {
-      throw PlayFailure("expected to swipe to page {}, but the view stays on page {}{}", page, Page(), IsMasked() ? " (the mask is up)" : "");
+      throw PlayFailure("expected to swipe to page {}, but the view stays on page {}{}", page, Page(),
+                        IsMasked() ? " (the mask is up)" : "");
     }
   }
 }
@@ -232,7 +233,8 @@ Object& Player::Locate(const std::string& name) {
   const Sight sight(engine);
   if (const auto named = sight.Named(name); !named.empty()) return *named.front()->object;
   const bool exists = engine.world.Root().Search([&](Object& object) { return HasPath(object, name); });
-  throw PlayFailure("expected {} to be shown, but {} in scene {}", name, exists ? "it is hidden" : "there is no such object", ActiveSceneName());
+  throw PlayFailure("expected {} to be shown, but {} in scene {}", name,
+                    exists ? "it is hidden" : "there is no such object", ActiveSceneName());
 }
 
 std::optional<Vec2> Player::ReachablePoint(const std::string& name) {
@@ -246,7 +248,8 @@ std::optional<Vec2> Player::ReachablePoint(const std::string& name) {
 Vec2 Player::RequirePoint(const std::string& name) {
   if (const auto point = ReachablePoint(name)) return *point;
   const Vec2 middle = Sight::Middle(Locate(name));
-  throw PlayFailure("expected to reach {} at {:.0f} {:.0f}, but {}", name, middle.x, middle.y, Obstacle(Sight(engine), middle));
+  throw PlayFailure("expected to reach {} at {:.0f} {:.0f}, but {}", name, middle.x, middle.y,
+                    Obstacle(Sight(engine), middle));
 }
 
 void Player::BringIntoView(const std::string& name, const std::function<Vec2(const Object&)>& pointOf) {

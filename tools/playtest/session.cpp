@@ -24,7 +24,9 @@ int Count(int number) {
 }  // namespace
 
 Session::Session(const Options& options)
-    : host(options.contentFolder, options.saveFolder), engine(host, GameComponents(), options.seed), firstScene(options.scene) {
+    : host(options.contentFolder, options.saveFolder),
+      engine(host, GameComponents(), options.seed),
+      firstScene(options.scene) {
   engine.Resize(options.size);
   AddBasicCommands();
   AddActions();

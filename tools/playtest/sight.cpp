@@ -33,7 +33,9 @@ bool IsWithin(const Object* object, const Object& ancestor) {
 }
 
 const Object* DragTarget(const Object* hit) {
-  const auto takesDrags = [](const auto& component) { return component->IsActiveAndEnabled() && component->TakesDrags(); };
+  const auto takesDrags = [](const auto& component) {
+    return component->IsActiveAndEnabled() && component->TakesDrags();
+  };
   while (hit && std::ranges::none_of(hit->Components(), takesDrags)) hit = hit->Parent();
   return hit;
 }
@@ -95,7 +97,8 @@ std::optional<Vec2> Sight::FindPointOn(const Object& object, const HitTest& acce
     if (!IsWithin(part.object, object)) continue;
     const Image* image = part.object->Get<Image>();
     if (!image || !image->hit || !accepts(*part.object)) continue;
-    if (const auto point = FindPoint(part.transform.Bounds(image->HitBox()).Intersection(part.clip), accepts)) return point;
+    if (const auto point = FindPoint(part.transform.Bounds(image->HitBox()).Intersection(part.clip), accepts))
+      return point;
   }
   return std::nullopt;
 }
@@ -115,7 +118,8 @@ Rect Sight::Bounds(const Object& object) {
   Rect box;
   if (const Clip* clip = object.Get<Clip>()) box = clip->rect;
   if (Text* text = object.Get<Text>()) box = text->Bounds();
-  if (const Image* image = object.Get<Image>()) box = image->Box().IsEmpty() && image->hit ? image->HitBox() : image->Box();
+  if (const Image* image = object.Get<Image>())
+    box = image->Box().IsEmpty() && image->hit ? image->HitBox() : image->Box();
   return object.WorldTransform().Bounds(box);
 }
 

@@ -28,6 +28,12 @@ void SnapScrollRect::ScrollTo(int x, int y) {
   forcePositionUpdate = true;
 }
 
+void SnapScrollRect::OnCreate() {
+  if (contentSize != Vec2{}) return;
+  const Vec2 pageCounts{static_cast<float>(hPageNum), static_cast<float>(std::max(vPageNum, 1))};
+  contentSize = Owner().Require<Clip>().rect.Size() * pageCounts;
+}
+
 void SnapScrollRect::OnStart() {
   ScrollView::OnStart();
   targetPosition = GetSnapPosition();

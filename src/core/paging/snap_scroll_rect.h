@@ -25,6 +25,8 @@ class SnapScrollRect : public ScrollView {
   void ScrollTo(int x, int y);
   bool isDragging() const { return dragging; }
 
+  // Unless the scene gives a content size, each page is as large as the view.
+  void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
   void OnDragStart(const Pointer& pointer) override;

@@ -46,7 +46,7 @@ std::vector<Ref<Object>> TouchedBy(const Object& dragged, const BoxTrigger& trig
 Object* PointerRouter::Pick(const std::vector<Placement>& placements, Vec2 position) {
   for (const Placement& placement : std::views::reverse(placements)) {
     const Image* image = placement.object->Get<Image>();
-    if (image && image->hit && image->IsActiveAndEnabled() && placement.blocksRaycasts &&
+    if (image && image->hit && image->IsActiveAndEnabled() && placement.blocksRaycasts && placement.alpha > 0 &&
         placement.clip.Contains(position) && image->HitBox().Contains(placement.transform.Inverse().Apply(position))) {
       return placement.object;
     }

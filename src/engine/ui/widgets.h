@@ -7,7 +7,7 @@
 
 namespace nocturo {
 
-// Fades its object and all below it, and can shut them off from input.
+// Fades its object and all below it, and can shut them off from input. What has faded out entirely takes no presses.
 class CanvasGroup : public Component {
  public:
   static void Describe(Schema<CanvasGroup>& is);

@@ -14,7 +14,12 @@ void FillBuffer(void* mixer, Uint8* buffer, int bytes) {
 }  // namespace
 
 SoundDevice::SoundDevice(Mixer& mixer) {
-  const SDL_AudioSpec format{.freq = kSampleRate, .format = AUDIO_F32SYS, .channels = 2, .samples = kBufferFrames, .callback = FillBuffer, .userdata = &mixer};
+  const SDL_AudioSpec format{.freq = kSampleRate,
+                             .format = AUDIO_F32SYS,
+                             .channels = 2,
+                             .samples = kBufferFrames,
+                             .callback = FillBuffer,
+                             .userdata = &mixer};
   if (audio) device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
   if (IsOpen()) {
     SDL_PauseAudioDevice(device, 0);

@@ -17,7 +17,8 @@ SDL_BlendMode PremultipliedBlend() {
 // Draws each run of quads that share a texture and a clip in one call.
 class GpuDisplay : public Display {
  public:
-  GpuDisplay(SdlHandle<SDL_Renderer> renderer, SoftwareRenderer& textures) : renderer(std::move(renderer)), textures(textures) {}
+  GpuDisplay(SdlHandle<SDL_Renderer> renderer, SoftwareRenderer& textures)
+      : renderer(std::move(renderer)), textures(textures) {}
 
   void Show(const DrawList& frame) override {
     std::erase_if(uploads, [&](const auto& upload) { return !textures.FindTexture(upload.first.first); });
@@ -49,12 +50,14 @@ class GpuDisplay : public Display {
     const Pixmap& pixmap = source->Level(level);
     Upload& upload = uploads[{quad.texture, level}];
     if (!upload.texture) {
-      upload.texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixmap.width, pixmap.height));
+      upload.texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             pixmap.width, pixmap.height));
       SDL_SetTextureBlendMode(upload.texture.get(), PremultipliedBlend());
       SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
     }
     if (std::exchange(upload.revision, source->Revision()) != source->Revision()) {
-      SDL_UpdateTexture(upload.texture.get(), nullptr, pixmap.pixels.data(), pixmap.width * static_cast<int>(sizeof(Pixel)));
+      SDL_UpdateTexture(upload.texture.get(), nullptr, pixmap.pixels.data(),
+                        pixmap.width * static_cast<int>(sizeof(Pixel)));
     }
     return upload.texture.get();
   }
@@ -73,7 +76,8 @@ class GpuDisplay : public Display {
 
   void Flush() {
     if (batch.empty()) return;
-    const SDL_Rect clip{static_cast<int>(batchClip.x), static_cast<int>(batchClip.y), static_cast<int>(batchClip.width), static_cast<int>(batchClip.height)};
+    const SDL_Rect clip{static_cast<int>(batchClip.x), static_cast<int>(batchClip.y), static_cast<int>(batchClip.width),
+                        static_cast<int>(batchClip.height)};
     SDL_RenderSetClipRect(renderer.get(), &clip);
     SDL_RenderGeometry(renderer.get(), batchTexture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
     batch.clear();
@@ -96,8 +100,9 @@ class SoftwareDisplay : public Display {
     SDL_Surface* surface = SDL_GetWindowSurface(&window);
     if (!surface) return;
     const Pixmap canvas = renderer.Draw(frame);
-    SDL_ConvertPixels(std::min(canvas.width, surface->w), std::min(canvas.height, surface->h), SDL_PIXELFORMAT_BGR888, canvas.pixels.data(),
-                      canvas.width * static_cast<int>(sizeof(Pixel)), surface->format->format, surface->pixels, surface->pitch);
+    SDL_ConvertPixels(std::min(canvas.width, surface->w), std::min(canvas.height, surface->h), SDL_PIXELFORMAT_BGR888,
+                      canvas.pixels.data(), canvas.width * static_cast<int>(sizeof(Pixel)), surface->format->format,
+                      surface->pixels, surface->pitch);
     SDL_UpdateWindowSurface(&window);
   }
 

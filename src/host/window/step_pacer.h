@@ -25,7 +25,8 @@ class StepPacer {
   Moment NextStep() const { return next; }
 
  private:
-  static constexpr auto kStep = std::chrono::duration_cast<Moment::duration>(std::chrono::duration<double>(kStepSeconds));
+  static constexpr auto kStep =
+      std::chrono::duration_cast<Moment::duration>(std::chrono::duration<double>(kStepSeconds));
 
   Moment next;
 };

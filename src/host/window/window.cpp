@@ -31,7 +31,8 @@ Uint32 PrepareVideo() {
 Vec2 FittingSize() {
   SDL_Rect desktop;
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kDesignSize;
-  const float room = std::min(static_cast<float>(desktop.w) / kDesignSize.x, static_cast<float>(desktop.h) / kDesignSize.y);
+  const float room =
+      std::min(static_cast<float>(desktop.w) / kDesignSize.x, static_cast<float>(desktop.h) / kDesignSize.y);
   return kDesignSize * std::min(room * kShareOfDesktop, 1.0f);
 }
 
@@ -47,7 +48,8 @@ Vec2 Measure(SDL_Window* window, void (*getSize)(SDL_Window*, int*, int*)) {
 Window::Window(const char* title, SoftwareRenderer& textures) : video(PrepareVideo()) {
   if (!video) FailToOpen(std::string("there is no display (") + SDL_GetError() + ")");
   const Vec2 size = FittingSize();
-  window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)),
+  window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)),
                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window) FailToOpen(SDL_GetError());
   display = Display::For(*window, textures);

@@ -1,0 +1,90 @@
+#include "engine/ui/widgets.h"
+#include "probe.h"
+
+namespace nocturo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using InputTest = EngineTest;
+
+constexpr char kTwoDoorsAndAMask[] = R"xml(
+  <object name="room" rect="0 0 640 1136" hit="true">
+    <Clip rect="0 0 640 1136"/><ScrollView contentSize="1280 1136" inertia="false"/><Probe/>
+    <object name="content">
+      <object name="left" at="100 100" rect="-10 -10 20 20" tap="Probe.Note(left)"/>
+      <object name="right" at="500 100" rect="-50 -50 100 100" tap="Probe.Note(right)"/>
+    </object>
+  </object>
+  <object name="mask" stretch="true" hit="true" shown="false"/>)xml";
+
+TEST_F(InputTest, EveryFingerTapsAndSmallThingsAreEasyToHit) {
+  Open(kTwoDoorsAndAMask);
+  game.engine.PointerDown({130, 130}, 0);
+  game.engine.PointerDown({500, 100}, 1);
+  game.engine.PointerUp({500, 100}, 1);
+  game.engine.PointerUp({130, 130}, 0);
+  game.Tap({140, 100});
+  EXPECT_THAT(Probe::TakeDiary(), ElementsAre("room.right", "room.left"));
+}
+
+TEST_F(InputTest, AMaskRaisedDuringAPressSwallowsIt) {
+  Open(kTwoDoorsAndAMask);
+  game.engine.PointerDown({500, 100}, 0);
+  game.engine.PointerDown({500, 600}, 1);
+  game.Get("mask").Show();
+  game.engine.PointerUp({500, 100}, 0);
+  game.engine.PointerUp({100, 600}, 1);
+  EXPECT_THAT(Probe::TakeDiary(), IsEmpty());
+  EXPECT_EQ(game.Get("content").position.x, 0);
+}
+
+TEST_F(InputTest, ASwipeThatStartsOnADoorScrollsTheRoom) {
+  Open(kTwoDoorsAndAMask);
+  std::vector<float> swipes;
+  Swipes().Add([&](const Swipe& swipe) { swipes.push_back(swipe.delta.x); });
+  game.Drag({500, 100}, {300, 100});
+  EXPECT_NEAR(game.Get("content").position.x, -200, 0.01);
+  game.Drag({100, 500}, {600, 500});
+  EXPECT_EQ(game.Get("content").position.x, 0);
+  EXPECT_THAT(swipes, ElementsAre(-200, 500));
+  EXPECT_THAT(Probe::TakeDiary(), testing::Each("room.drag end"));
+}
+
+TEST_F(InputTest, AFastDragTouchesEverythingOnItsPathInOrderUntilItIsSwitchedOff) {
+  Open(R"(
+    <object name="beyond" at="100 100" collider="-5 -5 10 10"/>
+    <object name="goal" at="100 300" collider="-5 -5 10 10"/>
+    <object name="hidden" at="100 500" collider="-5 -5 10 10" shown="false"/>
+    <object><Clip rect="300 0 300 1000"/><object name="clipped" at="100 600" collider="-5 -5 10 10"/></object>
+    <object name="thin" at="100 700" collider="-50 0 100 1"/>
+    <object name="item" at="100 1000" rect="-10 -10 20 20" hit="true" collider="picture">
+      <Probe drags="true" hideOn="goal"/>
+    </object>)");
+  game.engine.PointerDown({100, 1000}, 0);
+  game.engine.PointerMove({100, 50}, 0);
+  game.engine.PointerUp({100, 50}, 0);
+  EXPECT_THAT(Probe::TakeDiary(), ElementsAre("item.touch thin", "item.touch goal", "item.disable", "item.drag end"));
+}
+
+TEST_F(InputTest, CanvasGroupsSwitchTapsOffOrLetThemThrough) {
+  Open(R"xml(<Probe/><object rect="0 0 200 200" tap="Probe.Note(below)"/>
+    <object name="group" alpha="1"><object rect="0 0 200 200" button="true" tap="Probe.Note(above)"/></object>)xml");
+  CanvasGroup& group = game.Get("group").Require<CanvasGroup>();
+  game.Tap({1, 1});
+  group.interactable = false;
+  game.Tap({1, 1});
+  group.blocksRaycasts = false;
+  game.Tap({1, 1});
+  EXPECT_THAT(Probe::TakeDiary(), ElementsAre("Probe.above", "Probe.below"));
+}
+
+TEST_F(InputTest, TapsLandWhereThingsAreDrawnInAnyWindow) {
+  Open(kTwoDoorsAndAMask);
+  game.engine.Resize({2000, 568});  // half size, with bars of 840 left and right
+  game.Tap({840 + 250, 50});
+  EXPECT_THAT(Probe::TakeDiary(), ElementsAre("room.right"));
+}
+
+}  // namespace
+}  // namespace nocturo

@@ -1,0 +1,105 @@
+#include "host/audio/mixer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "support/process.h"
+#include "support/test_game.h"
+
+namespace nocturo {
+namespace {
+
+constexpr std::size_t kToneFrames = kSampleRate / 5;
+// The tone itself moves by at most 0.012 from one frame to the next.
+constexpr float kClick = 0.03f;
+
+float Peak(std::span<const AudioFrame> frames) {
+  float peak = 0;
+  for (const AudioFrame& frame : frames) peak = std::max(peak, std::abs(frame.left));
+  return peak;
+}
+
+class MixerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(
+        RunProcess({"sox", "-n", "-r", "44100", "-C", "8", tone, "synth", "0.2", "sine", "100", "vol", "0.8"}).exitCode,
+        0);
+  }
+
+  // Renders in pieces that end in mid-wave, and answers the peak of the last.
+  float Listen(int pieces) {
+    Samples piece(1000);
+    for (int i = 0; i < pieces; ++i) {
+      mixer.Render(piece);
+      heard.insert(heard.end(), piece.begin(), piece.end());
+    }
+    return Peak(piece);
+  }
+
+  float LargestJump() const {
+    float jump = 0;
+    for (std::size_t i = 1; i < heard.size(); ++i) jump = std::max(jump, std::abs(heard[i].left - heard[i - 1].left));
+    return jump;
+  }
+
+  TemporaryFolder folder;
+  std::filesystem::path tone = folder.Path() / "tone.ogg";
+  Mixer mixer;
+  Samples heard;
+};
+
+TEST_F(MixerTest, LoopsMusicWithoutAGap) {
+  mixer.Play(tone, {.loop = true, .isMusic = true});
+  EXPECT_NEAR(Listen(30), 0.8f, 0.03f);
+  for (std::size_t i = 0; i + kToneFrames < heard.size(); ++i)
+    ASSERT_NEAR(heard[i].left, heard[i + kToneFrames].left, 1e-4) << i;
+}
+
+TEST_F(MixerTest, PlaysAnEffectOnceAtHalfLevelAndLimitsAPileOfThem) {
+  mixer.Play(tone, {});
+  EXPECT_NEAR(Listen(2), 0.4f, 0.02f);
+  EXPECT_EQ(Listen(9), 0);
+  for (int i = 0; i < 8; ++i) mixer.Play(tone, {});
+  const float peak = Listen(2);
+  EXPECT_GT(peak, 0.9f);
+  EXPECT_LE(peak, 1);
+}
+
+TEST_F(MixerTest, ChangesGainPausesAndStopsWithoutAClick) {
+  const VoiceId voice = mixer.Play(tone, {.loop = true, .isMusic = true});
+  Listen(1);
+  mixer.SetGain(voice, 0.5f);
+  EXPECT_NEAR(Listen(2), 0.4f, 0.02f);
+  mixer.SetPaused(voice, true);
+  EXPECT_EQ(Listen(2), 0);
+  mixer.SetPaused(voice, false);
+  EXPECT_NEAR(Listen(2), 0.4f, 0.02f);
+  mixer.Stop(voice);
+  EXPECT_EQ(Listen(2), 0);
+  EXPECT_LT(LargestJump(), kClick);
+}
+
+TEST_F(MixerTest, ReportsAFileThatCannotBePlayed) {
+  const CapturedLog log;
+  ReplaceFile(tone, "not a sound");
+  mixer.Stop(mixer.Play(tone, {}));
+  mixer.Play(folder.Path() / "missing.ogg", {.isMusic = true});
+  EXPECT_EQ(Listen(1), 0);
+  EXPECT_EQ(log.Count(".ogg"), 2);
+}
+
+TEST_F(MixerTest, CacheLetsTheOldestEffectGo) {
+  const std::filesystem::path other = folder.Path() / "other.ogg";
+  std::filesystem::copy_file(tone, other);
+  EffectCache cache(kToneFrames * 3 / 2);
+  const std::weak_ptr<const Samples> first = cache.Get(tone);
+  EXPECT_EQ(cache.Get(tone), first.lock());
+  cache.Get(other);
+  EXPECT_TRUE(first.expired());
+}
+
+}  // namespace
+}  // namespace nocturo

@@ -1,0 +1,87 @@
+#include "host/draw/software_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/draw/painter.h"
+
+namespace nocturo {
+namespace {
+
+constexpr Rect kScreen{0, 0, 32, 32};
+constexpr Rect kWholeTexture{0, 0, 1, 1};
+
+// White columns one texel wide, between wholly transparent black ones.
+Bitmap Stripes(int width, int height) {
+  Bitmap bitmap{width, height, {}};
+  for (int i = 0; i < width * height; ++i) bitmap.pixels.insert(bitmap.pixels.end(), 4, i % 2 ? 0 : 255);
+  return bitmap;
+}
+
+class SoftwareRendererTest : public testing::Test {
+ protected:
+  void Draw(std::vector<Quad> quads, Color background = kBlack) {
+    canvas = renderer.Draw({kScreen.Size(), background, std::move(quads)});
+  }
+  int Red(int x, int y) const { return canvas.Row(y)[x] & 0xff; }
+
+  SoftwareRenderer renderer;
+  Pixmap canvas;
+};
+
+TEST_F(SoftwareRendererTest, CopiesTexelsExactlyAtTheirOwnSizeAlsoMirrored) {
+  const TextureId stripes = renderer.CreateTexture(Stripes(6, 1));
+  Draw({{stripes, kScreen, Corners({3, 0, 6, 1}, kWholeTexture, kWhite)},
+        {stripes, kScreen, Corners({9, 1, -6, 1}, kWholeTexture, kWhite)}});
+  for (int x = 0; x < 12; ++x) {
+    const bool isInside = x >= 3 && x < 9;
+    EXPECT_EQ(Red(x, 0), isInside && x % 2 == 1 ? 255 : 0) << x;
+    EXPECT_EQ(Red(x, 1), isInside && x % 2 == 0 ? 255 : 0) << x;
+  }
+}
+
+TEST_F(SoftwareRendererTest, AveragesAShrunkPictureWithNoDarkFringe) {
+  const Quad shrunk{renderer.CreateTexture(Stripes(160, 160)), kScreen, Corners(kScreen, kWholeTexture, kWhite)};
+  Draw({shrunk});
+  for (int x = 0; x < 32; ++x) EXPECT_NEAR(Red(x, 5), 127, 2);
+  Draw({shrunk}, kWhite);
+  EXPECT_GE(Red(5, 5), 253);
+}
+
+TEST_F(SoftwareRendererTest, LeavesNoSeamBetweenNeighboursAndKeepsToTheClip) {
+  const Rect clip{2, 0, 20, 32};
+  const Color veil = kWhite.WithAlpha(0.5f);
+  Draw({{kNoTexture, clip, Corners({-50, 0, 60.5f, 9}, {}, veil)},
+        {kNoTexture, clip, Corners({10.5f, 0, 900, 9}, {}, veil)}});
+  for (int x = 0; x < 32; ++x) EXPECT_NEAR(Red(x, 4), x >= 2 && x < 22 ? 128 : 0, 1) << x;
+}
+
+TEST_F(SoftwareRendererTest, SmoothsTheEdgesOfATurnedQuad) {
+  Quad quad{kNoTexture, kScreen, Corners({-8, -8, 16, 16}, {}, kWhite)};
+  for (Vertex& corner : quad.corners) corner.position = Transform::Of({16, 16}, 20, {1, 1}).Apply(corner.position);
+  Draw({quad});
+  double area = 0;
+  int partlyCovered = 0;
+  for (const Pixel pixel : canvas.pixels) {
+    area += (pixel & 0xff) / 255.0;
+    partlyCovered += (pixel & 0xff) % 255 != 0;
+  }
+  EXPECT_NEAR(area, 16 * 16, 2);
+  EXPECT_GT(partlyCovered, 40);
+}
+
+TEST_F(SoftwareRendererTest, DecodesWhatItEncodesButNothingOversizedOrBroken) {
+  const Bitmap original = Stripes(10, 8);
+  for (const ImageFormat format : {ImageFormat::Png, ImageFormat::Jpeg}) {
+    const std::string bytes = renderer.Encode(original, format);
+    const std::optional<Bitmap> decoded = renderer.Decode(bytes, 80);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 10);
+    EXPECT_TRUE(format == ImageFormat::Jpeg || decoded->pixels == original.pixels);
+    EXPECT_FALSE(renderer.Decode(bytes, 79));
+    EXPECT_FALSE(renderer.Decode(bytes.substr(0, 30), 80));
+  }
+  EXPECT_FALSE(renderer.Decode("<html>", 80));
+}
+
+}  // namespace
+}  // namespace nocturo

@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "host/draw/image_codec.h"
+#include "support/fixture_content.h"
+#include "support/process.h"
+
+namespace nocturo {
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+
+// Three pages. The switch on the last raises the mask; a lid covers all of the coin and the middle of the plate.
+constexpr char kScene[] = R"(<scene>
+  <object name="view">
+    <Clip rect="0 0 640 1136"/><SnapScrollRect content="room" contentSize="1920 1136"/>
+    <object name="room" fill="#ffe9c0" rect="0 0 1920 1136" hit="true">
+      <object name="coin" rect="150 150 100 100" tap="MaskedWindow.Show"/>
+      <object name="plate" rect="0 100 400 200" tap="MaskedWindow.Hide"/>
+      <object name="lid" rect="100 100 200 200" hit="true"/>
+      <object name="sign" at="900 300" text="1 2"/>
+      <object name="secret" shown="false"/>
+      <object name="switch" picture="app_icon" at="1600 500" collider="picture" tap="MaskedWindow.Show"/>
+    </object>
+  </object>
+  <object name="mask" rect="0 0 640 1136" hit="false"><MaskedWindow/></object>
+</scene>)";
+
+class PlaytestTest : public testing::Test {
+ protected:
+  std::vector<json> Converse(const std::string& input, std::vector<std::string> options = {}) {
+    options.insert(options.begin(), {kPlaytest, "--content", content.Path()});
+    const ProcessResult result = RunProcess(options, input);
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    std::vector<json> answers;
+    std::istringstream lines(result.output);
+    for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
+    return answers;
+  }
+
+  ProcessResult Play(const std::string& script) {
+    ReplaceFile(content.Path() / "script.txt", script);
+    return RunProcess({kPlaytest, "--content", content.Path(), content.Path() / "script.txt"});
+  }
+
+  static json ObjectIn(const json& state, const std::string& name) {
+    for (const json& object : state["objects"]) {
+      if (object["name"] == name) return object;
+    }
+    return nullptr;
+  }
+
+  FixtureContent content{kScene};
+};
+
+TEST_F(PlaytestTest, ReportsTheStateInWindowPixelsAndTakesRawPointerEvents) {
+  const auto answers =
+      Converse("state\npage 2\nstate\ndown 160 250 3\nup 160 250 3\nstate\n", {"--size", "320x568", "--pref", "A=2"});
+  ASSERT_EQ(answers.size(), 6u);
+  EXPECT_EQ(answers[0]["prefs"], json({{"A", 2}}));
+  EXPECT_EQ(ObjectIn(answers[0], "switch")["touch"], nullptr);
+  EXPECT_EQ(ObjectIn(answers[0], "secret"), nullptr);
+  EXPECT_EQ(ObjectIn(answers[0], "mask")["fields"], json({"MaskedWindow.maskImage"}));
+  EXPECT_EQ(ObjectIn(answers[2], "switch"), json::parse(R"({"name": "switch", "tag": "", "rect": [120, 210, 80, 80],
+      "picture": "app_icon", "text": null, "tap": ["MaskedWindow.Show"], "fields": [], "touch": [160, 250],
+      "collider": [120, 210, 80, 80]})"));
+  EXPECT_EQ(answers[2]["masked"], false);
+  EXPECT_EQ(answers[5]["masked"], true);
+  EXPECT_EQ(answers[5]["frame"], answers[2]["frame"].get<int>() + 2);
+}
+
+TEST_F(PlaytestTest, AnswersABadCommandAndGoesOnEvenAcrossARestart) {
+  const auto answers =
+      Converse("fly\ndown 1\nstep -1\nstep x\nshot /proc/none.png\npref A 1\nstep 9\nrestart\nstate\n");
+  ASSERT_EQ(answers.size(), 9u);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(answers[i]["ok"], false) << i;
+  EXPECT_EQ(answers[8]["prefs"]["A"], 1);
+  EXPECT_EQ(answers[8]["frame"], 0);
+}
+
+TEST_F(PlaytestTest, PlaysAScriptAsAPlayerWould) {
+  ReplaceFile(content.Path() / "parts/start.txt", "pref A 1\nopen boot\n");
+  const ProcessResult result = Play(R"(include parts/start.txt
+      expect unreachable coin  # under the lid
+      press coin
+      expect free
+      tap plate 2
+      swipe left
+      expect page 1
+      expect text sign 1 2
+      expect hidden secret
+      tap room/switch
+      wait 0.5
+      expect elapsed 0.5
+      expect page 2
+      expect masked
+      restart
+      expect pref A 1
+      expect free)");
+  EXPECT_EQ(result.exitCode, 0) << result.errors;
+}
+
+TEST_F(PlaytestTest, StopsAtTheFirstFailureAndSaysWhatItSaw) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"tap coin", "lands on view/room/lid"},
+      {"tap secret", "it is hidden"},
+      {"expect hidden secrett", "no such object"},
+      {"expect picture switch key", "saw app_icon"},
+      {"expect pref A 1", "saw 0"},
+      {"expect bar item/key", "saw []"},
+      {"expect sound s_get", "heard []"},
+      {"expect clear 1", "no outcome"},
+      {"expect free now", "saw \"now\""},
+      {"wait scene title", "saw boot"},
+      {"use item/key switch", "item/key in the bar"},
+      {"page 3", "stays on page 2"},
+      {"include script.txt", "circle"},
+  };
+  for (const auto& [line, seen] : cases) {
+    const ProcessResult result = Play("# A comment.\n" + line + "\nstate\n");
+    EXPECT_EQ(result.exitCode, 1) << line;
+    EXPECT_THAT(result.errors, testing::AllOf(HasSubstr("script.txt:2: "), HasSubstr(seen)));
+    EXPECT_EQ(result.output, "");
+  }
+}
+
+TEST_F(PlaytestTest, WritesShotsFilmsAndPages) {
+  const std::string file = content.Path() / "out.png";
+  for (const auto& [command, width] :
+       {std::pair{"shot " + file, 640}, {"film " + file + " 2 0.1", 646}, {"pages " + file, 1932}}) {
+    ASSERT_EQ(Play(command).exitCode, 0);
+    EXPECT_EQ(DecodeImage(ReadFile(file).value(), 1 << 24).value().width, width);
+  }
+}
+
+}  // namespace
+}  // namespace nocturo
