@@ -23,7 +23,7 @@ class GViewButton : public Component {
   float Height() const { return webTexture->Box().height; }
 
   bool TakesTaps() const override { return true; }
-  void OnTap() override { OnPointerClick(); }
+  void OnTapped() override { OnPointerClick(); }
 
   bool IsClickable = false;
 
