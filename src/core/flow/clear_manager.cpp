@@ -4,6 +4,7 @@
 
 #include "core/flow/screen_fader.h"
 #include "core/flow/stage_manager.h"
+#include "core/items/masked_window.h"
 #include "core/sound/sound_control.h"
 #include "core/tags.h"
 #include "engine/time/coroutine_utils.h"
@@ -91,6 +92,8 @@ void ClearManager::OnTapNext() {
   SoundControl::Instance().StopSE();
   GameAdManager::Instance().RemoveBanner();
   clearPanel->Hide();
+  // The room shows again until the title card covers it, and its open door must not clear it a second time.
+  if (auto* mask = FindTagged<MaskedWindow>(Tags::kMask)) mask->Show();
   if (StageManager::StageNumber == kStageThatLeadsToSpecial) {
     Start(forceSPStage());
     return;

@@ -45,8 +45,6 @@ std::string ScreenFader::getSceneText(int stage) {
 }
 
 Routine ScreenFader::ShowStageCard(int stage) {
-  // The stage number has moved on, so the scene under the card must take no more taps.
-  screen->Require<CanvasGroup>().blocksRaycasts = true;
   co_await Seconds(0.5f);
   sceneText->font = LocalizeUtil::Ensure().getFontMplusBold();
   sceneText->text = getSceneText(stage);
