@@ -43,10 +43,12 @@ void StageAction::OnCreate() {
 
 void StageAction::OnEnable() {
   if (PlaysStageMusic()) PlayStageMusic();
-  RequireWithTag(Tags::kManager).Require<ActionManager>().AddAction(
-      [this](const std::string& /*self*/, const std::string& /*target*/, const std::string& tag,
-             const std::string& /*targetTag*/, Object& /*sourceObj*/,
-             Object& targetObj) { ItemUseAction({tag, targetObj}); });
+  RequireWithTag(Tags::kManager)
+      .Require<ActionManager>()
+      .AddAction([this](const std::string& /*self*/, const std::string& /*target*/, const std::string& tag,
+                        const std::string& /*targetTag*/, Object& /*sourceObj*/, Object& targetObj) {
+        ItemUseAction({tag, targetObj});
+      });
   SetUp();
 }
 
@@ -193,9 +195,7 @@ void StageAction::HandOver(const std::string& scene) {
   SceneFader::Instance()->FadeOutToScene(scene, 2, false);
 }
 
-void StageAction::PlaySEAfter(float seconds, const char* sound) {
-  Start(SoundControl::playDelayedSE(sound, seconds));
-}
+void StageAction::PlaySEAfter(float seconds, const char* sound) { Start(SoundControl::playDelayedSE(sound, seconds)); }
 
 void StageAction::StopSE() { SoundControl::Instance().StopSE(); }
 

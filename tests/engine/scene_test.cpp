@@ -25,7 +25,8 @@ TEST_F(SceneTest, EverythingIsResolvedAndEnabledBeforeTheFirstStart) {
   game.Get("late").Hide();
   game.Get("late").Show();
   game.Step();
-  EXPECT_THAT(Probe::TakeDiary(), ElementsAre("late.create", "late.enable", "late.start", "late.disable", "late.enable"));
+  EXPECT_THAT(Probe::TakeDiary(),
+              ElementsAre("late.create", "late.enable", "late.start", "late.disable", "late.enable"));
 }
 
 TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrameAndEmptiesReferences) {

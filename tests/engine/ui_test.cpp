@@ -38,7 +38,9 @@ TEST_F(UiTest, ATypewriterPrintsByTheCharacterAndCanBeSkipped) {
 
 TEST_F(UiTest, AnInputFieldEditsWholeCharactersUpToItsLimit) {
   Open(R"(<object name="field"><InputField characterLimit="3"/><object name="textView" text=""/></object>)");
-  game.engine.TypeText("\ba钥\b\xff" "匙cd");
+  game.engine.TypeText(
+      "\ba钥\b\xff"
+      "匙cd");
   EXPECT_EQ(game.Get("field").Require<InputField>().text, "a\uFFFD匙");
 }
 

@@ -23,7 +23,8 @@ struct Captions {
 };
 
 Captions CaptionsFor(const std::string& systemLanguage) {
-  if (systemLanguage == LocalizeUtil::LANG_ZH_CH || systemLanguage == LocalizeUtil::LANG_ZN) return {"游戏推荐", "关闭"};
+  if (systemLanguage == LocalizeUtil::LANG_ZH_CH || systemLanguage == LocalizeUtil::LANG_ZN)
+    return {"游戏推荐", "关闭"};
   if (systemLanguage == LocalizeUtil::LANG_ZH_TW) return {"遊戲推荐", "關閉"};
   if (systemLanguage == LocalizeUtil::LANG_JP) return {"おすすめ人気ゲーム", "閉じる"};
   return {"Recommended\nGames", "Close"};
