@@ -161,6 +161,8 @@ struct BadReply {
   const char* logged;  // nothing for a reply that gets no callback
 };
 
+void PrintTo(const BadReply& reply, std::ostream* out) { *out << reply.name; }
+
 class BadServer : public Promotion, public testing::WithParamInterface<BadReply> {};
 INSTANTIATE_TEST_SUITE_P(
     Promotion, BadServer,
@@ -176,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {R"({"cfg_show_rate": -1};,)"
                               "\r\n"},
                              "Url is not reachable"}),
-    [](const auto& info) { return info.param.name; });
+    testing::PrintToStringParamName());
 
 TEST_P(BadServer, LeavesTheGamePlayable) {
   const char* logged = GetParam().logged;
