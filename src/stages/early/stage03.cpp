@@ -30,6 +30,7 @@ class Stage3Action : public StageAction {
     is.Field("obj_freezer", &Stage3Action::obj_freezer);
     is.Field("obj_door", &Stage3Action::obj_door);
     is.Field("obj_boss", &Stage3Action::obj_boss);
+    is.Field("obj_player", &Stage3Action::obj_player);
     is.Field("obj_otubone", &Stage3Action::obj_otubone);
     is.Field("obj_copy", &Stage3Action::obj_copy);
     is.Field("obj_copy_set", &Stage3Action::obj_copy_set);
@@ -70,7 +71,11 @@ class Stage3Action : public StageAction {
   }
 
   void OnTapRope() { PickUp(obj_rope, Const::TAG_Rope); }
-  void OnTapBoss() { CaughtByBoss(obj_boss, ConstImage::c02_boss); }
+
+  void OnTapBoss() {
+    PlayClip(obj_player);
+    CaughtByBoss(obj_boss, ConstImage::c02_boss);
+  }
 
   void OnTapCopy() {
     PlaySE(SEConst::s_set);
@@ -114,13 +119,13 @@ class Stage3Action : public StageAction {
   void OnUseRope() {
     Spend(Const::TAG_Rope);
     obj_rope_set->Show();
-    if (obj_boss->IsShown()) return CaughtByBoss(obj_boss, ConstImage::c02_boss);
+    if (obj_boss->IsShown()) return OnTapBoss();
     OnClear();
   }
 
   Ref<Object> obj_sink, obj_rope, obj_rope_set;
   Ref<Object> obj_freezer;
-  Ref<Object> obj_boss;
+  Ref<Object> obj_boss, obj_player;
   Ref<Object> obj_otubone;
   Ref<Object> obj_copy, obj_copy_set, ani_copying;
   Ref<Object> obj_rod1, obj_rod2, obj_rod3;

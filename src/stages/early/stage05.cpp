@@ -16,6 +16,7 @@ class Stage5Action : public StageAction {
     is.Field("obj_mask", &Stage5Action::obj_mask);
     is.Field("obj_door", &Stage5Action::obj_door);
     is.Field("obj_boss", &Stage5Action::obj_boss);
+    is.Field("obj_player", &Stage5Action::obj_player);
     is.Field("obj_egg_set", &Stage5Action::obj_egg_set);
     is.Field("obj_player_niwatori", &Stage5Action::obj_player_niwatori);
     is.Field("obj_boss_set", &Stage5Action::obj_boss_set);
@@ -40,8 +41,12 @@ class Stage5Action : public StageAction {
 
   void OnTapEgg() { PickUp(obj_egg, Const::TAG_Egg); }
   void OnTapMask() { PickUp(obj_mask, Const::TAG_ChickenMask); }
-  void OnTapBoss() { CaughtByBoss(obj_boss, ConstImage::c08_boss); }
   void OnUseMask() { Place(Const::TAG_ChickenMask, obj_player_niwatori, obj_egg_set); }
+
+  void OnTapBoss() {
+    PlayClip(obj_player);
+    CaughtByBoss(obj_boss, ConstImage::c08_boss);
+  }
 
   void OnCheckState() {
     const bool isWatching = snapScroll->hIndex == kCushionPage;
@@ -60,7 +65,7 @@ class Stage5Action : public StageAction {
   Ref<Object> obj_window;
   Ref<Object> obj_freezer;
   Ref<Object> obj_egg, obj_mask;
-  Ref<Object> obj_boss;
+  Ref<Object> obj_boss, obj_player;
   Ref<Object> obj_egg_set, obj_player_niwatori, obj_boss_set;
   bool checkHiyoko = false;
 };
