@@ -4,10 +4,18 @@ namespace nocturo {
 
 // Each is defined beside its stage's controller, which nothing else needs to see.
 void RegisterStage1(ComponentRegistry&);
+void RegisterStage2(ComponentRegistry&);
+void RegisterStage3(ComponentRegistry&);
+void RegisterStage4(ComponentRegistry&);
+void RegisterStage5(ComponentRegistry&);
 
 void RegisterStagesComponents(ComponentRegistry& registry) {
   // In order of play.
   RegisterStage1(registry);
+  RegisterStage2(registry);
+  RegisterStage3(registry);
+  RegisterStage4(registry);
+  RegisterStage5(registry);
 }
 
 }  // namespace nocturo
