@@ -4,10 +4,20 @@ namespace nocturo {
 
 // Each is defined beside its stage's controller, which nothing else needs to see.
 void RegisterStage1(ComponentRegistry&);
+void RegisterStage11(ComponentRegistry&);
+void RegisterStage12(ComponentRegistry&);
+void RegisterStage13(ComponentRegistry&);
+void RegisterStage14(ComponentRegistry&);
+void RegisterStage15(ComponentRegistry&);
 
 void RegisterStagesComponents(ComponentRegistry& registry) {
   // In order of play.
   RegisterStage1(registry);
+  RegisterStage11(registry);
+  RegisterStage12(registry);
+  RegisterStage13(registry);
+  RegisterStage14(registry);
+  RegisterStage15(registry);
 }
 
 }  // namespace nocturo
