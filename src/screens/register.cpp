@@ -1,6 +1,8 @@
 #include "screens/register.h"
 
 #include "engine/content/registry.h"
+#include "screens/adverts/movie_ads_manager.h"
+#include "screens/adverts/older_adverts.h"
 #include "screens/help/how_to_manager.h"
 #include "screens/menu/stage_menu.h"
 #include "screens/paging/page_nation.h"
@@ -8,6 +10,11 @@
 namespace nocturo {
 
 void RegisterScreensComponents(ComponentRegistry& registry) {
+  registry.Add<AdmobMovieAdsManager>();
+  registry.Add<InStageAdManager>();
+  registry.Add<ReturnAD>();
+  registry.Add<ReturnADManager>();
+  registry.Add<SelectStageAdManager>();
   registry.Add<HeaderMenuAction>();
   registry.Add<HowToManager>();
   registry.Add<InMenuStageNumber>();
