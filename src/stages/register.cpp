@@ -13,6 +13,9 @@ void RegisterStage12(ComponentRegistry&);
 void RegisterStage13(ComponentRegistry&);
 void RegisterStage14(ComponentRegistry&);
 void RegisterStage15(ComponentRegistry&);
+void RegisterStage20(ComponentRegistry&);
+void RegisterStage21(ComponentRegistry&);
+void RegisterStage22(ComponentRegistry&);
 
 void RegisterStagesComponents(ComponentRegistry& registry) {
   // In order of play.
@@ -26,6 +29,9 @@ void RegisterStagesComponents(ComponentRegistry& registry) {
   RegisterStage13(registry);
   RegisterStage14(registry);
   RegisterStage15(registry);
+  RegisterStage20(registry);
+  RegisterStage21(registry);
+  RegisterStage22(registry);
 }
 
 }  // namespace nocturo
