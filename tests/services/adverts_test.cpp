@@ -201,5 +201,16 @@ TEST_F(Adverts, ResultButtonsThatAreMissingAreSkipped) {
   EXPECT_FALSE(game.Get("ButtonOther").Require<Button>().interactable);
 }
 
+TEST_F(Adverts, TheOlderComponentsShowNothingAndKeepOneManagerEach) {
+  for (int load = 0; load < 2; ++load) {
+    game.OpenXml(R"(<scene><AdmobMovieAdsManager/><ReturnADManager/><ReturnAD/><SelectStageAdManager/>
+                           <object name="ButtonOK" rect="0 0 99 99" button="true"/></scene>)");
+  }
+  game.Tap("ButtonOK");
+  EXPECT_THAT(game.TakeSounds(), testing::ElementsAre("s_OK"));
+  EXPECT_EQ(game.log.Count("RequestRewardBasedVideo"), 1);
+  EXPECT_EQ(Banners(), 0);
+}
+
 }  // namespace
 }  // namespace nocturo

@@ -161,6 +161,8 @@ struct BadReply {
   const char* logged;  // nothing for a reply that gets no callback
 };
 
+void PrintTo(const BadReply& reply, std::ostream* out) { *out << reply.name; }
+
 class BadServer : public Promotion, public testing::WithParamInterface<BadReply> {};
 INSTANTIATE_TEST_SUITE_P(
     Promotion, BadServer,
@@ -172,8 +174,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BadReply{"LeadingSpace", {R"( {"cfg_show_rate": 2})"}, "ERROR not a valid json"},
                     BadReply{"Garbage", {"{\xFF\x01}"}, "parse error"},
                     BadReply{"WrongShape", {R"({"Items": [7]})"}, "no list of games"},
-                    BadReply{"NoGames", {R"({"cfg_show_rate": -1};,)" "\r\n"}, "Url is not reachable"}),
-    [](const auto& info) { return info.param.name; });
+                    BadReply{"NoGames",
+                             {R"({"cfg_show_rate": -1};,)"
+                              "\r\n"},
+                             "Url is not reachable"}),
+    testing::PrintToStringParamName());
 
 TEST_P(BadServer, LeavesTheGamePlayable) {
   const char* logged = GetParam().logged;
@@ -222,10 +227,13 @@ TEST_F(Promotion, APictureOfAnyShapeCanBeDrawnAndScrolled) {
 }
 
 TEST_F(Promotion, RepliesAreReadLeniently) {
-  const std::pair<const char*, int> rates[] = {
-      {R"({"cfg_show_rate": "3"})", 3},  {R"({"CFG_Show_Rate": 7, "other": []})", 7}, {R"({"cfg_show_rate": ""})", 0},
-      {R"({"cfg_show_rate": "3x"})", 0}, {R"({"cfg_show_rate": "99999999999"})", 0},  {"{}", 0},
-      {"<html>", 0}};
+  const std::pair<const char*, int> rates[] = {{R"({"cfg_show_rate": "3"})", 3},
+                                               {R"({"CFG_Show_Rate": 7, "other": []})", 7},
+                                               {R"({"cfg_show_rate": ""})", 0},
+                                               {R"({"cfg_show_rate": "3x"})", 0},
+                                               {R"({"cfg_show_rate": "99999999999"})", 0},
+                                               {"{}", 0},
+                                               {"<html>", 0}};
   for (const auto& [reply, rate] : rates) EXPECT_EQ(TavrelAdMsgParser::ParseJson(reply).ShowRate(), rate) << reply;
 
   const WebAdInfo page = TavrelAdMsgParser::ParseHtml(R"(<a id="x">no</a><a href="link"><img src="/a.png"></a>)");

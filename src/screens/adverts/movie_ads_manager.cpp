@@ -36,6 +36,10 @@ void AdmobMovieAdsManager::OnCreate() {
   Owner().KeepAcrossLoads();
 }
 
+void AdmobMovieAdsManager::OnStart() {
+  if (IsInstance()) RequestRewardBasedVideo();
+}
+
 void AdmobMovieAdsManager::RequestRewardBasedVideo() { Log("RequestRewardBasedVideo"); }
 
 void AdmobMovieAdsManager::playRewardMovie(int stage, int hintNo) {

@@ -41,7 +41,7 @@ class AdmobMovieAdsManager : public SceneSingleton<AdmobMovieAdsManager> {
   void doReward();
 
   void OnCreate() override;
-  void OnStart() override { RequestRewardBasedVideo(); }
+  void OnStart() override;
 
  private:
   Ref<HintManager> hintManager;
