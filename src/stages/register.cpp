@@ -4,15 +4,15 @@ namespace nocturo {
 
 // Each is defined beside its stage's controller, which nothing else needs to see.
 void RegisterStage1(ComponentRegistry&);
+void RegisterStage2(ComponentRegistry&);
+void RegisterStage3(ComponentRegistry&);
+void RegisterStage4(ComponentRegistry&);
+void RegisterStage5(ComponentRegistry&);
 void RegisterStage6(ComponentRegistry&);
 void RegisterStage7(ComponentRegistry&);
 void RegisterStage8(ComponentRegistry&);
 void RegisterStage9(ComponentRegistry&);
 void RegisterStage10(ComponentRegistry&);
-void RegisterStage2(ComponentRegistry&);
-void RegisterStage3(ComponentRegistry&);
-void RegisterStage4(ComponentRegistry&);
-void RegisterStage5(ComponentRegistry&);
 void RegisterStage11(ComponentRegistry&);
 void RegisterStage12(ComponentRegistry&);
 void RegisterStage13(ComponentRegistry&);
@@ -25,15 +25,15 @@ void RegisterStage22(ComponentRegistry&);
 void RegisterStagesComponents(ComponentRegistry& registry) {
   // In order of play.
   RegisterStage1(registry);
+  RegisterStage2(registry);
+  RegisterStage3(registry);
+  RegisterStage4(registry);
+  RegisterStage5(registry);
   RegisterStage6(registry);
   RegisterStage7(registry);
   RegisterStage8(registry);
   RegisterStage9(registry);
   RegisterStage10(registry);
-  RegisterStage2(registry);
-  RegisterStage3(registry);
-  RegisterStage4(registry);
-  RegisterStage5(registry);
   RegisterStage11(registry);
   RegisterStage12(registry);
   RegisterStage13(registry);
