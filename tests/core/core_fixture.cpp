@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
+
 #include "core/flow/game_over_manager.h"
 #include "core/flow/stage_manager.h"
 #include "core/sound/se_const.h"
@@ -39,8 +41,9 @@ constexpr auto kStageFrame = R"(
   <object name="card" tag="PreLoad" alpha="0"><object name="sceneText" text="!"/></object>
   <object name="specialCard" tag="PreLoadSP" alpha="0"/>
   <object name="Manager" tag="Manager">
-    <ActionManager/><ClearManager/><GameOverManager/><ScreenFader/><ADManager/>
-  </object>)";
+    <ActionManager/><ClearManager/><GameOverManager/><ScreenFader/>
+  </object>
+  <ADManager/>)";
 
 std::string PictureTable() {
   Names names = ConstImage::PictureNames();
@@ -49,7 +52,9 @@ std::string PictureTable() {
     names.insert(names.end(), {fmt::format("clear_{:02}", id), fmt::format("gameover_{:02}", id)});
   names.insert(names.end(), {"first", "second", "third", "fourth"});
 
-  std::string table;
+  // The host's adverts need their own pictures. Later rows replace earlier ones.
+  std::ifstream baked(NOCTURO_BUILD_DIR "/content/pictures.tsv");
+  std::string table(std::istreambuf_iterator<char>(baked), {});
   for (const std::string& name : names) table += name + "\t-50\t-50\t100\t100\n";
   return table;
 }

@@ -48,8 +48,9 @@ TEST_F(Hints, UnlockOnlyInOrder) {
 }
 
 TEST_F(Hints, StayLockedWithoutAVideo) {
+  game.host.plugins.adverts.isFailing = true;
   Panel().showHintMovie(1);
-  game.Wait(1);
+  game.Wait(10);
   EXPECT_TRUE(game.log.Has("Show video ad"));
   EXPECT_FALSE(HintManager::isShowedHint(1, 1));
 }

@@ -9,6 +9,7 @@ namespace nocturo {
 
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;

@@ -44,6 +44,10 @@ void StoreFlags(Session& session, const std::vector<std::string>& flags) {
   }
 }
 
+void Print(const Json& answer) {
+  std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+}
+
 void AnswerCommands(Session& session) {
   // Nothing may be read ahead, since a restart would lose it.
   std::setvbuf(stdin, nullptr, _IONBF, 0);
@@ -54,7 +58,7 @@ void AnswerCommands(Session& session) {
     } catch (const std::exception& error) {
       answer = {{"ok", false}, {"error", error.what()}};
     }
-    std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    Print(answer);
   }
 }
 
@@ -64,7 +68,7 @@ void RunScript(Session& session, Arguments& arguments) {
     const ScriptLine& line = lines[arguments.linesDone++];
     try {
       const Json answer = session.Run(line.text);
-      if (!answer.empty()) std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+      if (!answer.empty()) Print(answer);
     } catch (const std::exception& error) {
       throw PlayFailure("{}: {}: {}", line.where, line.text, error.what());
     }
