@@ -8,6 +8,11 @@ void RegisterStage2(ComponentRegistry&);
 void RegisterStage3(ComponentRegistry&);
 void RegisterStage4(ComponentRegistry&);
 void RegisterStage5(ComponentRegistry&);
+void RegisterStage11(ComponentRegistry&);
+void RegisterStage12(ComponentRegistry&);
+void RegisterStage13(ComponentRegistry&);
+void RegisterStage14(ComponentRegistry&);
+void RegisterStage15(ComponentRegistry&);
 
 void RegisterStagesComponents(ComponentRegistry& registry) {
   // In order of play.
@@ -16,6 +21,11 @@ void RegisterStagesComponents(ComponentRegistry& registry) {
   RegisterStage3(registry);
   RegisterStage4(registry);
   RegisterStage5(registry);
+  RegisterStage11(registry);
+  RegisterStage12(registry);
+  RegisterStage13(registry);
+  RegisterStage14(registry);
+  RegisterStage15(registry);
 }
 
 }  // namespace nocturo
