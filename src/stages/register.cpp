@@ -13,6 +13,9 @@ void RegisterStage12(ComponentRegistry&);
 void RegisterStage13(ComponentRegistry&);
 void RegisterStage14(ComponentRegistry&);
 void RegisterStage15(ComponentRegistry&);
+void RegisterStage27(ComponentRegistry&);
+void RegisterStage28(ComponentRegistry&);
+void RegisterStage29(ComponentRegistry&);
 
 void RegisterStagesComponents(ComponentRegistry& registry) {
   // In order of play.
@@ -26,6 +29,9 @@ void RegisterStagesComponents(ComponentRegistry& registry) {
   RegisterStage13(registry);
   RegisterStage14(registry);
   RegisterStage15(registry);
+  RegisterStage27(registry);
+  RegisterStage28(registry);
+  RegisterStage29(registry);
 }
 
 }  // namespace nocturo
