@@ -4,10 +4,6 @@ namespace nocturo {
 
 // Each is defined beside its stage's controller, which nothing else needs to see.
 void RegisterStage1(ComponentRegistry&);
-void RegisterStage23(ComponentRegistry&);
-void RegisterStage24(ComponentRegistry&);
-void RegisterStage25(ComponentRegistry&);
-void RegisterStage26(ComponentRegistry&);
 void RegisterStage2(ComponentRegistry&);
 void RegisterStage3(ComponentRegistry&);
 void RegisterStage4(ComponentRegistry&);
@@ -29,14 +25,14 @@ void RegisterStage19(ComponentRegistry&);
 void RegisterStage20(ComponentRegistry&);
 void RegisterStage21(ComponentRegistry&);
 void RegisterStage22(ComponentRegistry&);
+void RegisterStage23(ComponentRegistry&);
+void RegisterStage24(ComponentRegistry&);
+void RegisterStage25(ComponentRegistry&);
+void RegisterStage26(ComponentRegistry&);
 
 void RegisterStagesComponents(ComponentRegistry& registry) {
   // In order of play.
   RegisterStage1(registry);
-  RegisterStage23(registry);
-  RegisterStage24(registry);
-  RegisterStage25(registry);
-  RegisterStage26(registry);
   RegisterStage2(registry);
   RegisterStage3(registry);
   RegisterStage4(registry);
@@ -58,6 +54,10 @@ void RegisterStagesComponents(ComponentRegistry& registry) {
   RegisterStage20(registry);
   RegisterStage21(registry);
   RegisterStage22(registry);
+  RegisterStage23(registry);
+  RegisterStage24(registry);
+  RegisterStage25(registry);
+  RegisterStage26(registry);
 }
 
 }  // namespace nocturo
