@@ -18,9 +18,6 @@ void RegisterStage12(ComponentRegistry&);
 void RegisterStage13(ComponentRegistry&);
 void RegisterStage14(ComponentRegistry&);
 void RegisterStage15(ComponentRegistry&);
-void RegisterStage27(ComponentRegistry&);
-void RegisterStage28(ComponentRegistry&);
-void RegisterStage29(ComponentRegistry&);
 void RegisterStage16(ComponentRegistry&);
 void RegisterStage17(ComponentRegistry&);
 void RegisterStage18(ComponentRegistry&);
@@ -32,6 +29,9 @@ void RegisterStage23(ComponentRegistry&);
 void RegisterStage24(ComponentRegistry&);
 void RegisterStage25(ComponentRegistry&);
 void RegisterStage26(ComponentRegistry&);
+void RegisterStage27(ComponentRegistry&);
+void RegisterStage28(ComponentRegistry&);
+void RegisterStage29(ComponentRegistry&);
 
 void RegisterStagesComponents(ComponentRegistry& registry) {
   // In order of play.
@@ -50,9 +50,6 @@ void RegisterStagesComponents(ComponentRegistry& registry) {
   RegisterStage13(registry);
   RegisterStage14(registry);
   RegisterStage15(registry);
-  RegisterStage27(registry);
-  RegisterStage28(registry);
-  RegisterStage29(registry);
   RegisterStage16(registry);
   RegisterStage17(registry);
   RegisterStage18(registry);
@@ -64,6 +61,9 @@ void RegisterStagesComponents(ComponentRegistry& registry) {
   RegisterStage24(registry);
   RegisterStage25(registry);
   RegisterStage26(registry);
+  RegisterStage27(registry);
+  RegisterStage28(registry);
+  RegisterStage29(registry);
 }
 
 }  // namespace nocturo
