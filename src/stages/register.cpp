@@ -25,6 +25,13 @@ void RegisterStage19(ComponentRegistry&);
 void RegisterStage20(ComponentRegistry&);
 void RegisterStage21(ComponentRegistry&);
 void RegisterStage22(ComponentRegistry&);
+void RegisterStage23(ComponentRegistry&);
+void RegisterStage24(ComponentRegistry&);
+void RegisterStage25(ComponentRegistry&);
+void RegisterStage26(ComponentRegistry&);
+void RegisterStage27(ComponentRegistry&);
+void RegisterStage28(ComponentRegistry&);
+void RegisterStage29(ComponentRegistry&);
 
 void RegisterStagesComponents(ComponentRegistry& registry) {
   // In order of play.
@@ -50,6 +57,13 @@ void RegisterStagesComponents(ComponentRegistry& registry) {
   RegisterStage20(registry);
   RegisterStage21(registry);
   RegisterStage22(registry);
+  RegisterStage23(registry);
+  RegisterStage24(registry);
+  RegisterStage25(registry);
+  RegisterStage26(registry);
+  RegisterStage27(registry);
+  RegisterStage28(registry);
+  RegisterStage29(registry);
 }
 
 }  // namespace nocturo
