@@ -37,6 +37,7 @@ TEST_F(Sharing, TheClearPanelsButtonsShareTheStageJustCleared) {
   game.Tap("btnClShareLine");
   EXPECT_THAT(std::exchange(game.host.clipboard, ""), HasSubstr("关卡9 "));
   EXPECT_FALSE(game.host.storage.Read("CL.png")) << "a message carries no picture";
+  game.Tap("btnAlertOk");
 
   game.Tap("btnClShareTwitter");
   game.Wait(1.1);
