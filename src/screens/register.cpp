@@ -3,6 +3,7 @@
 #include "engine/content/registry.h"
 #include "screens/adverts/movie_ads_manager.h"
 #include "screens/adverts/older_adverts.h"
+#include "screens/ending/ending_manager.h"
 #include "screens/help/how_to_manager.h"
 #include "screens/menu/stage_menu.h"
 #include "screens/paging/page_nation.h"
@@ -15,6 +16,7 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
   registry.Add<ReturnAD>();
   registry.Add<ReturnADManager>();
   registry.Add<SelectStageAdManager>();
+  registry.Add<EndingManager>();
   registry.Add<HeaderMenuAction>();
   registry.Add<HowToManager>();
   registry.Add<InMenuStageNumber>();
