@@ -13,7 +13,6 @@ pkg_check_modules(unibreak REQUIRED IMPORTED_TARGET libunibreak)
 pkg_check_modules(vorbisfile REQUIRED IMPORTED_TARGET vorbisfile)
 
 # For the tools and tests only.
-find_package(benchmark REQUIRED)
 find_package(GTest REQUIRED)
 pkg_check_modules(baking REQUIRED IMPORTED_TARGET librsvg-2.0 cairo libpng harfbuzz-subset)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -4,7 +4,7 @@ add_library(nocturo_test_paths INTERFACE)
 target_compile_definitions(nocturo_test_paths INTERFACE
   NOCTURO_SOURCE_DIR="${PROJECT_SOURCE_DIR}" NOCTURO_BUILD_DIR="${PROJECT_BINARY_DIR}")
 
-nocturo_library(tests/support nocturo_app nocturo_playtest nocturo_check nocturo_test_paths GTest::gmock)
+nocturo_library(tests/support nocturo_app nocturo_playtest nocturo_check nocturo_desktop nocturo_test_paths GTest::gmock)
 
 # What single folders of tests need besides.
 set(content_test_libraries PkgConfig::vorbisfile)
@@ -23,6 +23,7 @@ foreach(folder IN LISTS test_folders)
 endforeach()
 
 # These run the programs themselves.
+add_dependencies(abuse_tests playtest)
 add_dependencies(host_tests nocturo)
 add_dependencies(playtest_tests playtest)
 add_dependencies(walkthroughs_tests playtest)

@@ -10,6 +10,31 @@ void RegisterStage31(ComponentRegistry&);
 void RegisterStage31b(ComponentRegistry&);
 void RegisterStage31c(ComponentRegistry&);
 void RegisterStage31Battle(ComponentRegistry&);
+void RegisterStage2(ComponentRegistry&);
+void RegisterStage3(ComponentRegistry&);
+void RegisterStage4(ComponentRegistry&);
+void RegisterStage5(ComponentRegistry&);
+void RegisterStage6(ComponentRegistry&);
+void RegisterStage7(ComponentRegistry&);
+void RegisterStage8(ComponentRegistry&);
+void RegisterStage9(ComponentRegistry&);
+void RegisterStage10(ComponentRegistry&);
+void RegisterStage11(ComponentRegistry&);
+void RegisterStage12(ComponentRegistry&);
+void RegisterStage13(ComponentRegistry&);
+void RegisterStage14(ComponentRegistry&);
+void RegisterStage15(ComponentRegistry&);
+void RegisterStage16(ComponentRegistry&);
+void RegisterStage17(ComponentRegistry&);
+void RegisterStage18(ComponentRegistry&);
+void RegisterStage19(ComponentRegistry&);
+void RegisterStage20(ComponentRegistry&);
+void RegisterStage21(ComponentRegistry&);
+void RegisterStage22(ComponentRegistry&);
+void RegisterStage23(ComponentRegistry&);
+void RegisterStage24(ComponentRegistry&);
+void RegisterStage25(ComponentRegistry&);
+void RegisterStage26(ComponentRegistry&);
 
 void RegisterStagesComponents(ComponentRegistry& registry) {
   // In order of play.
@@ -20,6 +45,31 @@ void RegisterStagesComponents(ComponentRegistry& registry) {
   RegisterStage31b(registry);
   RegisterStage31c(registry);
   RegisterStage31Battle(registry);
+  RegisterStage2(registry);
+  RegisterStage3(registry);
+  RegisterStage4(registry);
+  RegisterStage5(registry);
+  RegisterStage6(registry);
+  RegisterStage7(registry);
+  RegisterStage8(registry);
+  RegisterStage9(registry);
+  RegisterStage10(registry);
+  RegisterStage11(registry);
+  RegisterStage12(registry);
+  RegisterStage13(registry);
+  RegisterStage14(registry);
+  RegisterStage15(registry);
+  RegisterStage16(registry);
+  RegisterStage17(registry);
+  RegisterStage18(registry);
+  RegisterStage19(registry);
+  RegisterStage20(registry);
+  RegisterStage21(registry);
+  RegisterStage22(registry);
+  RegisterStage23(registry);
+  RegisterStage24(registry);
+  RegisterStage25(registry);
+  RegisterStage26(registry);
 }
 
 }  // namespace nocturo

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/draw/painter.h"
+#include "host/draw/damage.h"
 
 namespace nocturo {
 namespace {
@@ -37,6 +38,18 @@ TEST_F(SoftwareRendererTest, CopiesTexelsExactlyAtTheirOwnSizeAlsoMirrored) {
     EXPECT_EQ(Red(x, 0), isInside && x % 2 == 1 ? 255 : 0) << x;
     EXPECT_EQ(Red(x, 1), isInside && x % 2 == 0 ? 255 : 0) << x;
   }
+}
+
+TEST_F(SoftwareRendererTest, RedrawingWhatChangedGivesTheWholeFrame) {
+  const auto square = [](float x, float y) { return Quad{kNoTexture, kScreen, Corners({x, y, 4, 4}, {}, kWhite)}; };
+  const DrawList before{kScreen.Size(), kBlack, {square(0, 0), square(10, 10), square(28, 28)}};
+  const DrawList after{kScreen.Size(), kBlack, {square(0, 0), square(12, 11), square(15, 8), square(28, 28)}};
+  const Rect area = ChangedArea(before, after);
+  EXPECT_EQ(area, (Rect{8, 6, 13, 11}));
+
+  canvas = renderer.Draw(before);
+  canvas.Paste(renderer.Draw(Cropped(after, area)), 8, 6);
+  EXPECT_EQ(canvas.pixels, renderer.Draw(after).pixels);
 }
 
 TEST_F(SoftwareRendererTest, AveragesAShrunkPictureWithNoDarkFringe) {

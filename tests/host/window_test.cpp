@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
-#include <thread>
 
+#include "desktop/virtual_desktop.h"
 #include "engine/ui/widgets.h"
 #include "host/window/game_loop.h"
 #include "host/window/step_pacer.h"
@@ -45,17 +45,11 @@ struct Witness : Component {
   std::vector<std::string> events;
 };
 
-// A virtual desktop on which the window comes up at the design size, with its corner at 80 82.
 class WindowTest : public testing::TestWithParam<const char*> {
  protected:
-  void SetUp() override {
-    for (int i = 0; i < 1000 && !server.OutputSoFar().ends_with('\n'); ++i) std::this_thread::sleep_for(10ms);
-    setenv("DISPLAY", (":" + std::to_string(std::stoi(server.OutputSoFar()))).c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("SDL_RENDER_DRIVER", GetParam(), 1);
-  }
+  void SetUp() override { setenv("SDL_RENDER_DRIVER", GetParam(), 1); }
 
-  Process server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "800x1300x24"}};
+  VirtualDesktop desktop;
 };
 
 TEST_P(WindowTest, TakesDragsTapsAndTyping) {
@@ -78,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Drivers, WindowTest, testing::Values("software", "openg
 
 TEST(Executable, SaysInOneLineWhatItLacks) {
   const TemporaryFolder folder;
-  const std::string game = NOCTURO_BUILD_DIR "/nocturo";
+  const std::string game = kGame;
   const std::string strayCopy = folder.Path() / "nocturo";
   std::filesystem::copy_file(game, strayCopy);
   for (const auto& [program, lack] : {std::pair{game, "no display"}, {strayCopy, "content"}}) {

@@ -1,38 +1,10 @@
 #pragma once
 
-#include <sys/types.h>
-
-#include <string>
-#include <vector>
-
-#include "host/folders.h"
+#include "desktop/process.h"
 
 namespace nocturo {
 
+inline constexpr char kGame[] = NOCTURO_BUILD_DIR "/nocturo";
 inline constexpr char kPlaytest[] = NOCTURO_BUILD_DIR "/playtest";
-
-struct ProcessResult {
-  int exitCode = 0;  // 128 and the signal's number if a signal ended it
-  std::string output;
-  std::string errors;
-};
-
-// A program that runs beside the test, and is ended with it. The first word names it, and the rest are its arguments.
-class Process {
- public:
-  explicit Process(std::vector<std::string> words, const std::string& input = "");
-  ~Process();
-
-  std::string OutputSoFar() const;
-  ProcessResult Wait();
-
- private:
-  TemporaryFolder streams;
-  pid_t id = 0;
-};
-
-inline ProcessResult RunProcess(std::vector<std::string> words, const std::string& input = "") {
-  return Process(std::move(words), input).Wait();
-}
 
 }  // namespace nocturo

@@ -4,6 +4,7 @@
 #include "host/app_lifecycle.h"
 #include "playtest/failure.h"
 #include "playtest/game_state.h"
+#include "playtest/monkey.h"
 
 namespace nocturo {
 namespace {
@@ -109,6 +110,7 @@ void Session::AddActions() {
   AddAction("page", [this](Command& command) { player.GoToPage(command.Integer()); });
   AddAction("swipe", [this](Command& command) { player.Swipe(ParseDirection(command.Word())); });
   AddAction("retry", [this](Command&) { player.Retry(); });
+  AddAction("monkey", [this](Command& command) { Monkey(engine, player).Play(command.Integer()); });
   AddAction("tap", [this](Command& command) {
     const std::string name = command.Word();
     const int times = Count(command.IntegerOr(1));

@@ -67,12 +67,13 @@ void Animator::Describe(Schema<Animator>& is) {
   is.Repeated("track", &Animator::tracks);
   is.Repeated("event", &Animator::events);
   is.Field("length", &Animator::length);
+  is.Field("timeUnit", &Animator::timeUnit);
   is.Field("loop", &Animator::loop);
 }
 
 void Animator::Validate() const {
   if (!std::ranges::is_sorted(events, {}, &Cue::t)) throw ContentError("the events are not in order of time");
-  if (loop && Length() <= 0) throw ContentError("a looping clip needs a length");
+  if (timeUnit <= 0 || (loop && Length() <= 0)) throw ContentError("the clip takes no time");
   for (const Track& track : tracks) {
     const Object& object = track.object ? *track.object : Owner();
     if (!std::ranges::is_sorted(track.keys, {}, &Key::t)) {
@@ -103,7 +104,7 @@ void Animator::OnEnable() {
 
 void Animator::OnFrame() {
   if (isOver) return;
-  const double next = time + Time().Delta();
+  const double next = time + Time().Delta() / timeUnit;
   const double end = Length();
   if (!HasReached(next, end)) return PlayTo(next);
 

@@ -4,10 +4,16 @@
 #include <map>
 #include <utility>
 
+#include "host/draw/damage.h"
+
 namespace nocturo {
 namespace {
 
 SDL_Color ToSdlColor(Color color) { return std::bit_cast<SDL_Color>(ToPixel(color)); }
+
+SDL_Rect ToSdlRect(const Rect& rect) {
+  return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width), static_cast<int>(rect.height)};
+}
 
 SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -20,7 +26,7 @@ class GpuDisplay : public Display {
   GpuDisplay(SdlHandle<SDL_Renderer> renderer, SoftwareRenderer& textures)
       : renderer(std::move(renderer)), textures(textures) {}
 
-  void Show(const DrawList& frame) override {
+  void Show(const DrawList& frame, const Rect& /*changed*/) override {
     std::erase_if(uploads, [&](const auto& upload) { return !textures.FindTexture(upload.first.first); });
     Clear(frame.background);
     for (const Quad& quad : frame.quads) Add(quad);
@@ -76,8 +82,7 @@ class GpuDisplay : public Display {
 
   void Flush() {
     if (batch.empty()) return;
-    const SDL_Rect clip{static_cast<int>(batchClip.x), static_cast<int>(batchClip.y), static_cast<int>(batchClip.width),
-                        static_cast<int>(batchClip.height)};
+    const SDL_Rect clip = ToSdlRect(batchClip);
     SDL_RenderSetClipRect(renderer.get(), &clip);
     SDL_RenderGeometry(renderer.get(), batchTexture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
     batch.clear();
@@ -91,19 +96,23 @@ class GpuDisplay : public Display {
   Rect batchClip;
 };
 
-// SDL's own software triangles do not filter, so the frame is drawn by our renderer and copied.
+// SDL's own software triangles do not filter, so what has changed is drawn by our renderer and copied.
 class SoftwareDisplay : public Display {
  public:
   SoftwareDisplay(SDL_Window& window, SoftwareRenderer& renderer) : window(window), renderer(renderer) {}
 
-  void Show(const DrawList& frame) override {
+  void Show(const DrawList& frame, const Rect& changed) override {
     SDL_Surface* surface = SDL_GetWindowSurface(&window);
     if (!surface) return;
-    const Pixmap canvas = renderer.Draw(frame);
-    SDL_ConvertPixels(std::min(canvas.width, surface->w), std::min(canvas.height, surface->h), SDL_PIXELFORMAT_BGR888,
-                      canvas.pixels.data(), canvas.width * static_cast<int>(sizeof(Pixel)), surface->format->format,
-                      surface->pixels, surface->pitch);
-    SDL_UpdateWindowSurface(&window);
+    const Rect area = changed.Intersection({0, 0, static_cast<float>(surface->w), static_cast<float>(surface->h)});
+    if (area.IsEmpty()) return;
+    const Pixmap canvas = renderer.Draw(Cropped(frame, area));
+    const SDL_Rect place = ToSdlRect(area);
+    Uint8* corner = static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t{place.y} * surface->pitch +
+                    std::ptrdiff_t{place.x} * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(place.w, place.h, SDL_PIXELFORMAT_BGR888, canvas.pixels.data(),
+                      canvas.width * static_cast<int>(sizeof(Pixel)), surface->format->format, corner, surface->pitch);
+    SDL_UpdateWindowSurfaceRects(&window, &place, 1);
   }
 
  private:

@@ -15,7 +15,7 @@ class Display {
 
   virtual ~Display() = default;
 
-  virtual void Show(const DrawList& frame) = 0;
+  virtual void Show(const DrawList& frame, const Rect& changed) = 0;
   // The graphics card has lost what it was given.
   virtual void Reset() {}
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "host/draw/damage.h"
 #include "host/draw/image_codec.h"
 
 namespace nocturo {
@@ -69,7 +70,8 @@ Vec2 Window::ToPixels(int x, int y) const {
 
 void Window::Show(DrawList frame) {
   if (frame == shown) return;
-  display->Show(frame);
+  display->Show(frame, ChangedArea(shown, frame));
+  ++framesDrawn;
   shown = std::move(frame);
 }
 

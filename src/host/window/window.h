@@ -18,14 +18,16 @@ class Window {
   // Does nothing if the window shows this frame already.
   void Show(DrawList frame);
   // The next frame is drawn whatever it holds.
-  void Invalidate() { shown.reset(); }
+  void Invalidate() { shown = {}; }
   void ResetGraphics();
+  std::int64_t FramesDrawn() const { return framesDrawn; }
 
  private:
   SdlSubsystem video;
   SdlHandle<SDL_Window> window;
   std::unique_ptr<Display> display;
-  std::optional<DrawList> shown;
+  DrawList shown;
+  std::int64_t framesDrawn = 0;
 };
 
 }  // namespace nocturo

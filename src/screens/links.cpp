@@ -1,0 +1,20 @@
+#include "screens/links.h"
+
+#include "screens/click.h"
+#include "services/current_host.h"
+
+namespace nocturo {
+
+void Links::Describe(Schema<Links>& is) {
+  is.Field("website", &Links::website);
+  is.Field("inquiryPage", &Links::inquiryPage);
+  is.Field("productPage", &Links::productPage);
+  is.Field("developerAccount", &Links::developerAccount);
+  is.Field("bossAccount", &Links::bossAccount);
+}
+
+Action LinkOpener(std::string Links::*address) {
+  return WithClick([url = (*Asset<Links>()).*address] { CurrentDevice().OpenUrl(url); });
+}
+
+}  // namespace nocturo

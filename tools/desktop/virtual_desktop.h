@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "desktop/process.h"
+#include "engine/base/math.h"
+
+namespace nocturo {
+
+// An Xvfb screen, with no sound card, for this process and those that it starts.
+class VirtualDesktop {
+ public:
+  // Where the game's window comes up, at the design size.
+  static constexpr Vec2 kWindowCorner{80, 82};
+
+  VirtualDesktop();
+
+  // 0xRRGGBB at a point of the game's window. The bare desktop is black.
+  std::uint32_t ColorAt(Vec2 point) const;
+
+ private:
+  TemporaryFolder screenFolder;
+  Process server;
+};
+
+// Answers whether it came true within half a minute.
+bool Eventually(const std::function<bool()>& isTrue);
+
+}  // namespace nocturo
