@@ -4,12 +4,6 @@ namespace nocturo {
 
 // Each is defined beside its stage's controller, which nothing else needs to see.
 void RegisterStage1(ComponentRegistry&);
-void RegisterStage30(ComponentRegistry&);
-void RegisterStage30b(ComponentRegistry&);
-void RegisterStage31(ComponentRegistry&);
-void RegisterStage31b(ComponentRegistry&);
-void RegisterStage31c(ComponentRegistry&);
-void RegisterStage31Battle(ComponentRegistry&);
 void RegisterStage2(ComponentRegistry&);
 void RegisterStage3(ComponentRegistry&);
 void RegisterStage4(ComponentRegistry&);
@@ -35,16 +29,16 @@ void RegisterStage23(ComponentRegistry&);
 void RegisterStage24(ComponentRegistry&);
 void RegisterStage25(ComponentRegistry&);
 void RegisterStage26(ComponentRegistry&);
+void RegisterStage30(ComponentRegistry&);
+void RegisterStage30b(ComponentRegistry&);
+void RegisterStage31(ComponentRegistry&);
+void RegisterStage31b(ComponentRegistry&);
+void RegisterStage31c(ComponentRegistry&);
+void RegisterStage31Battle(ComponentRegistry&);
 
 void RegisterStagesComponents(ComponentRegistry& registry) {
   // In order of play.
   RegisterStage1(registry);
-  RegisterStage30(registry);
-  RegisterStage30b(registry);
-  RegisterStage31(registry);
-  RegisterStage31b(registry);
-  RegisterStage31c(registry);
-  RegisterStage31Battle(registry);
   RegisterStage2(registry);
   RegisterStage3(registry);
   RegisterStage4(registry);
@@ -70,6 +64,12 @@ void RegisterStagesComponents(ComponentRegistry& registry) {
   RegisterStage24(registry);
   RegisterStage25(registry);
   RegisterStage26(registry);
+  RegisterStage30(registry);
+  RegisterStage30b(registry);
+  RegisterStage31(registry);
+  RegisterStage31b(registry);
+  RegisterStage31c(registry);
+  RegisterStage31Battle(registry);
 }
 
 }  // namespace nocturo

@@ -10,6 +10,7 @@
 #include "core/sound/sound_control.h"
 #include "engine/scene/world.h"
 #include "engine/time/coroutine_utils.h"
+#include "screens/links.h"
 #include "services/current_host.h"
 #include "services/service_settings.h"
 #include "text/const.h"
@@ -180,17 +181,9 @@ void EndingManager::GoToTitle() {
   });
 }
 
-void EndingManager::OnTapIcon1() {
-  Click();
-  CurrentDevice().OpenUrl(ServiceSettings::Get().androidAppUrl);
-}
-
-void EndingManager::OnTapIcon2() {
-  Click();
-  CurrentDevice().OpenUrl(ServiceSettings::Get().androidAppUrl);
-}
-
-void EndingManager::onTapTwitterAcc() { CurrentDevice().OpenUrl(ServiceSettings::Get().androidAppUrl); }
+void EndingManager::OnTapIcon1() { LinkOpener(&Links::firstGameStorePage)(); }
+void EndingManager::OnTapIcon2() { LinkOpener(&Links::secondGameStorePage)(); }
+void EndingManager::onTapTwitterAcc() { CurrentDevice().OpenUrl(Asset<Links>()->developerAccount); }
 void EndingManager::openReview() { CurrentDevice().OpenUrl(ServiceSettings::Get().androidAppUrl); }
 
 }  // namespace nocturo

@@ -15,6 +15,8 @@ namespace {
 constexpr Color kFlashColor{1, 120.0f / 255, 120.0f / 255, 1};
 constexpr float kFlashSeconds = 0.05f;
 constexpr float kRevivalDelay = 2;
+// The numbers of quick blows rise side by side, so that each can be read.
+constexpr std::array kNumberLanes{0.0f, -46.0f, 46.0f};
 
 struct PartRules {
   int fullHp;
@@ -67,7 +69,9 @@ void SPAttack::DoAttack() {
 
 void SPAttack::damage(int dmg) {
   PlaySE(SEConst::s_attack);
-  Start(Instantiate(prefDamage, damageRoot.Get()).Require<DamageAction>().damage(dmg));
+  Object& number = Instantiate(prefDamage, damageRoot.Get());
+  number.position.x = kNumberLanes.at(blows++ % kNumberLanes.size());
+  Start(number.Require<DamageAction>().damage(dmg));
   hp -= dmg;
   Battle().SetHP(Battle().HP() - dmg);
   if (hp <= 0) return doDefeat();

@@ -30,6 +30,7 @@ class SPAttack : public Component {
   Prefab prefDamage;
   Ref<Object> damageRoot;
   int hp = 0;
+  int blows = 0;
   bool canAttack = true;
 };
 
