@@ -35,6 +35,9 @@ void RegisterStage31(ComponentRegistry&);
 void RegisterStage31b(ComponentRegistry&);
 void RegisterStage31c(ComponentRegistry&);
 void RegisterStage31Battle(ComponentRegistry&);
+void RegisterStage27(ComponentRegistry&);
+void RegisterStage28(ComponentRegistry&);
+void RegisterStage29(ComponentRegistry&);
 
 void RegisterStagesComponents(ComponentRegistry& registry) {
   // In order of play.
@@ -70,6 +73,9 @@ void RegisterStagesComponents(ComponentRegistry& registry) {
   RegisterStage31b(registry);
   RegisterStage31c(registry);
   RegisterStage31Battle(registry);
+  RegisterStage27(registry);
+  RegisterStage28(registry);
+  RegisterStage29(registry);
 }
 
 }  // namespace nocturo
