@@ -181,8 +181,8 @@ void EndingManager::GoToTitle() {
   });
 }
 
-void EndingManager::OnTapIcon1() { LinkOpener(&Links::firstGameStorePage)(); }
-void EndingManager::OnTapIcon2() { LinkOpener(&Links::secondGameStorePage)(); }
+void EndingManager::OnTapIcon1() { LinkOpener (&Links::firstGameStorePage)(); }
+void EndingManager::OnTapIcon2() { LinkOpener (&Links::secondGameStorePage)(); }
 void EndingManager::onTapTwitterAcc() { CurrentDevice().OpenUrl(Asset<Links>()->developerAccount); }
 void EndingManager::openReview() { CurrentDevice().OpenUrl(ServiceSettings::Get().androidAppUrl); }
 
