@@ -11,6 +11,8 @@ void Links::Describe(Schema<Links>& is) {
   is.Field("productPage", &Links::productPage);
   is.Field("developerAccount", &Links::developerAccount);
   is.Field("bossAccount", &Links::bossAccount);
+  is.Field("firstGameStorePage", &Links::firstGameStorePage);
+  is.Field("secondGameStorePage", &Links::secondGameStorePage);
 }
 
 Action LinkOpener(std::string Links::*address) {

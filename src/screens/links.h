@@ -15,6 +15,8 @@ struct Links {
   std::string productPage;
   std::string developerAccount;
   std::string bossAccount;
+  std::string firstGameStorePage;
+  std::string secondGameStorePage;
 };
 
 // A button's action: it clicks, and opens one of the addresses.

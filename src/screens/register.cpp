@@ -5,6 +5,7 @@
 #include "screens/adverts/older_adverts.h"
 #include "screens/boot/splash_manager.h"
 #include "screens/boot/title_loader.h"
+#include "screens/ending/ending_manager.h"
 #include "screens/fitting/screen_fitting.h"
 #include "screens/help/how_to_manager.h"
 #include "screens/help/panels.h"
@@ -22,6 +23,7 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
   registry.Add<ReturnAD>();
   registry.Add<ReturnADManager>();
   registry.Add<SelectStageAdManager>();
+  registry.Add<EndingManager>();
   registry.Add<SplashManager, TitleLoader, TitleManager>();
   registry.Add<SelectManager, SelectStageSwipe, SelectUIAction>();
   registry.Add<ConfigMenuAction, HelpMenuAction, HowToAction>();

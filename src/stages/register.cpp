@@ -32,6 +32,12 @@ void RegisterStage26(ComponentRegistry&);
 void RegisterStage27(ComponentRegistry&);
 void RegisterStage28(ComponentRegistry&);
 void RegisterStage29(ComponentRegistry&);
+void RegisterStage30(ComponentRegistry&);
+void RegisterStage30b(ComponentRegistry&);
+void RegisterStage31(ComponentRegistry&);
+void RegisterStage31b(ComponentRegistry&);
+void RegisterStage31c(ComponentRegistry&);
+void RegisterStage31Battle(ComponentRegistry&);
 
 void RegisterStagesComponents(ComponentRegistry& registry) {
   // In order of play.
@@ -64,6 +70,12 @@ void RegisterStagesComponents(ComponentRegistry& registry) {
   RegisterStage27(registry);
   RegisterStage28(registry);
   RegisterStage29(registry);
+  RegisterStage30(registry);
+  RegisterStage30b(registry);
+  RegisterStage31(registry);
+  RegisterStage31b(registry);
+  RegisterStage31c(registry);
+  RegisterStage31Battle(registry);
 }
 
 }  // namespace nocturo

@@ -79,7 +79,7 @@ class StageAction : public Component {
   virtual bool PlaysStageMusic() const { return true; }
 
   // The drop table: the first row that matches runs. A tag or a name that ends in '*' is a stem. The reaction is a
-  // method of the stage or a function, and takes the Drop or nothing.
+  // method of the stage or a function, and takes the Drop or nothing; one that is a Routine is started.
   template <class Reaction>
   DropRow& OnUse(std::string tag, std::string target, Reaction reaction) {
     return AddDropRow(std::move(tag), std::move(target), [act = Bound(reaction)](const Drop& drop) {
@@ -178,6 +178,10 @@ class StageAction : public Component {
   template <class Stage, class... Args>
   std::function<void(Args...)> Bound(void (Stage::*method)(Args...)) {
     return std::bind_front(method, static_cast<Stage*>(this));
+  }
+  template <class Stage>
+  Action Bound(Routine (Stage::*sequence)()) {
+    return [this, sequence] { Start((static_cast<Stage*>(this)->*sequence)()); };
   }
 
   void OnTapKey() { PickUp(obj_key, Const::TAG_Key); }

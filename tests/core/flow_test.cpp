@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kFewFrames = 0.06;
 constexpr auto kInterstitialRequest = "GameAdManager is not init";
+constexpr auto kOverlay = R"(<SceneFader fadetarget="black"/><object name="black" fill="#ffffff" shown="false"/>)";
 
 using StageFlow = CoreTest;
 
@@ -77,7 +78,7 @@ TEST_F(StageFlow, SlowCardsLeadToTheirScenes) {
 }
 
 TEST_F(StageFlow, OverlaysFadeFromBlackAndBackIntoAScene) {
-  OpenObjects(R"(<SceneFader fadetarget="black"/><object name="black" fill="#ffffff" shown="false"/>)");
+  OpenObjects(kOverlay);
   const Image& black = game.Get("black").Require<Image>();
   The<SceneFader>().FadeIn(black.Owner(), 1, true);
   EXPECT_EQ(black.color, kBlack);
@@ -89,6 +90,42 @@ TEST_F(StageFlow, OverlaysFadeFromBlackAndBackIntoAScene) {
   The<SceneFader>().FadeOutToScene("stage20", 2, false);
   EXPECT_TRUE(IsShown("black"));
   EXPECT_NEAR(SecondsUntilLoad(), 2, kFewFrames);
+  EXPECT_EQ(ActiveSceneName(), "stage20");
+}
+
+TEST_F(StageFlow, OverlaysThatStayEndBlackOrClear) {
+  const struct {
+    std::string name;
+    std::function<void(SceneFader&)> fade;
+    std::vector<float> alphas;  // at 0.5, 1.5 and 2.5 s
+  } cases[]{
+      {"FadeIn", [](SceneFader& fader) { fader.FadeIn(fader.fadetarget, 2, false); }, {0.75, 0.25, 0}},
+      {"FadeOut", [](SceneFader& fader) { fader.FadeOut(fader.fadetarget, 2); }, {0.25, 0.75, 1}},
+      {"FadeOutCutIn", [](SceneFader& fader) { fader.FadeOutCutIn(2); }, {0.25, 0.75, 0}},
+      {"FadeOutIn", [](SceneFader& fader) { fader.FadeOutIn(); }, {0.5, 0.5, 0}},
+  };
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.name);
+    OpenObjects(kOverlay);
+    expected.fade(The<SceneFader>());
+    for (const float alpha : expected.alphas) {
+      game.Wait(0.5);
+      EXPECT_NEAR(game.Get("black").Require<Image>().color.a, alpha, 0.05);
+      game.Wait(0.5);
+    }
+    EXPECT_TRUE(IsShown("black"));
+  }
+}
+
+TEST_F(StageFlow, ACaptionShowsOnTheBlackForThreeSecondsBeforeTheLoad) {
+  OpenObjects(std::string(kOverlay) + R"(<object name="caption" text="!" color="#ffffff00"/>)");
+  const Text& caption = game.Get("caption").Require<Text>();
+  The<SceneFader>().FadeOutWithText(caption.Owner(), "stage20", 9);
+  game.Wait(1.9);
+  EXPECT_EQ(caption.color.a, 0);
+  game.Wait(0.4);
+  EXPECT_EQ(caption.color, kWhite);
+  EXPECT_NEAR(SecondsUntilLoad(), 3, kFewFrames);
   EXPECT_EQ(ActiveSceneName(), "stage20");
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/gimmicks/put_obj_action.h"
 #include "core/items/action_manager.h"
+#include "core/items/item_drag.h"
 #include "core/items/item_manager.h"
 #include "core_fixture.h"
 #include "text/const.h"
@@ -144,6 +145,28 @@ TEST_F(Dragging, AMovingObjectWaitsWhileItIsHeldAndThenGoesOn) {
   EXPECT_EQ(dog.position.y, 500);
   game.Wait(1);
   EXPECT_EQ(dog.position.x, 160);
+}
+
+TEST_F(Dragging, APlainObjectJumpsUnderTheFingerAndSpringsBackEvenFromADropPlace) {
+  OpenObjects(R"(<object name="tray" at="400 700" picture="first" hit="true"><DropObject/></object>
+                 <object at="50 50">
+                   <object name="mug" at="50 450" picture="first" hit="true"><DragObject/></object>
+                 </object>)");
+  game.engine.PointerDown({120, 520}, 0);
+  game.engine.PointerMove({400, 700}, 0);
+  EXPECT_EQ(game.CentreOf("mug"), (Vec2{400, 700}));
+  game.engine.PointerUp({400, 700}, 0);
+  EXPECT_EQ(game.CentreOf("mug"), (Vec2{100, 500}));
+}
+
+TEST_F(Dragging, OnlyADragThatLeavesADropPlaceSendsTheSlotsHome) {
+  OpenStage(R"(<object name="tray"><DropObject/></object>)");
+  Object& slot = game.Get("slot1");
+  const Vec2 home = std::exchange(slot.position, {});
+  The<DropObject>().OnPointerExit({});
+  EXPECT_NE(slot.position, home);
+  The<DropObject>().OnPointerExit({{}, {}, slot});
+  EXPECT_EQ(slot.position, home);
 }
 
 using LibraryCells = CoreTest;

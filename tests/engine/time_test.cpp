@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/scene/on_destroy_callback.h"
 #include "engine/time/coroutine_utils.h"
 #include "engine/ui/image.h"
 #include "probe.h"
@@ -35,6 +36,19 @@ class TimeTest : public EngineTest {
   std::vector<std::string> notes;
   std::int64_t firstFrame = 1;
 };
+
+TEST_F(TimeTest, DestroyCallbacksRunInOrderWhenTheObjectGoesButNotWhenItIsHidden) {
+  Object& doomed = game.Get("b");
+  for (const char* name : {"first", "second"}) {
+    OnDestroyCallbackExtensions::AddOnDestroyCallback(doomed, [this, name] { notes.push_back(name); });
+  }
+  doomed.Hide();
+  game.Step();
+  EXPECT_THAT(notes, IsEmpty());
+  doomed.Destroy();
+  game.Step();
+  EXPECT_THAT(notes, ElementsAre("first", "second"));
+}
 
 TEST_F(TimeTest, DelayedActionsKeepTheirOrderAndStandStillInAPause) {
   CoroutineUtils::CallWaitForSeconds(0.3f, Noting("first"));

@@ -65,7 +65,7 @@ TEST_F(MixerTest, PlaysAnEffectOnceAtHalfLevelAndLimitsAPileOfThem) {
   for (int i = 0; i < 8; ++i) mixer.Play(tone, {});
   const float peak = Listen(2);
   EXPECT_GT(peak, 0.9f);
-  EXPECT_LE(peak, 1);
+  EXPECT_LT(peak, 0.96f);
 }
 
 TEST_F(MixerTest, ChangesGainPausesAndStopsWithoutAClick) {

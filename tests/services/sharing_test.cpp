@@ -1,3 +1,5 @@
+#include "core/flow/clear_manager.h"
+#include "core/flow/stage_manager.h"
 #include "services/sharing/native_share.h"
 #include "services/sharing/share_texts.h"
 #include "services/sharing/social_manager.h"
@@ -23,6 +25,24 @@ TEST_F(Sharing, AClearIsSharedWithItsPictureAfterASecond) {
 
   SocialManager::Instance()->shareLineAtClear(31);
   EXPECT_EQ(game.host.clipboard, "应用『诺塔里 3』\nSP关卡 逃跑成功！\n" + kStoreLine);
+}
+
+TEST_F(Sharing, TheClearPanelsButtonsShareTheStageJustCleared) {
+  Launch();
+  StageManager::StageNumber = 9;
+  game.Open("stage9");
+  FindComponent<ClearManager>()->doClear(28, 9);
+  game.Wait(1);
+
+  game.Tap("btnClShareLine");
+  EXPECT_THAT(std::exchange(game.host.clipboard, ""), HasSubstr("关卡9 "));
+  EXPECT_FALSE(game.host.storage.Read("CL.png")) << "a message carries no picture";
+  game.Tap("btnAlertOk");
+
+  game.Tap("btnClShareTwitter");
+  game.Wait(1.1);
+  EXPECT_THAT(game.host.clipboard, HasSubstr("关卡9 "));
+  EXPECT_TRUE(game.host.storage.Read("CL.png"));
 }
 
 TEST_F(Sharing, EveryLanguageHasItsNumberAndPicture) {

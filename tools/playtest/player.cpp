@@ -16,7 +16,7 @@ constexpr char kRetryButton[] = "btnRetry";
 
 constexpr int kFinger = 0;
 constexpr int kPatienceFrames = Player::kPatienceSeconds * 60;
-constexpr int kFramesBetweenTaps = 6;
+constexpr int kFramesInTap = 2;
 constexpr int kMovesInDrag = 8;
 constexpr int kMostSwipes = 40;
 constexpr float kSwipeLength = 240;
@@ -130,10 +130,10 @@ void Player::Settle() {
   }
 }
 
-void Player::Tap(const std::string& name, int times) {
+void Player::Tap(const std::string& name, int times, int framesPerTap) {
   CanReach(name);
   for (int i = 0; i < times; ++i) {
-    if (i > 0) Step(kFramesBetweenTaps);
+    if (i > 0) Step(framesPerTap - kFramesInTap);
     TapAt(RequirePoint(name));
   }
 }

@@ -13,6 +13,7 @@ namespace nocturo {
 class Player {
  public:
   static constexpr int kPatienceSeconds = 60;
+  static constexpr int kFramesPerTap = 8;
 
   explicit Player(Engine& engine) : engine(engine) {}
 
@@ -27,7 +28,7 @@ class Player {
   void Swipe(Vec2 direction);
 
   // Swipes to the object if need be, and taps a point that reaches it.
-  void Tap(const std::string& name, int times = 1);
+  void Tap(const std::string& name, int times = 1, int framesPerTap = kFramesPerTap);
   // Touches the middle of the object, whatever covers it.
   void Press(const std::string& name);
   // Taps a thing and confirms the pick-up.

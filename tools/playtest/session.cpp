@@ -113,7 +113,8 @@ void Session::AddActions() {
   AddAction("monkey", [this](Command& command) { Monkey(engine, player).Play(command.Integer()); });
   AddAction("tap", [this](Command& command) {
     const std::string name = command.Word();
-    player.Tap(name, Count(command.IntegerOr(1)));
+    const int times = Count(command.IntegerOr(1));
+    player.Tap(name, times, Count(command.IntegerOr(Player::kFramesPerTap)));
   });
   AddAction("use", [this](Command& command) {
     const std::string item = command.Word();

@@ -31,6 +31,11 @@ Routine SpriteAnimation::Animate(Ref<SpriteAnimation> self) {
   self->onFinished();
 }
 
+Routine SpriteAnimation::resetMain(float f_time) {
+  co_await Seconds(f_time);
+  co_await NextFrame();
+}
+
 void SpriteAnimation::Advance() {
   // Runs share the counter, so another may have shown the last frame during this one's wait.
   if (HasFramesLeft()) ShowNextFrame();

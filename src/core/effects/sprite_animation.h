@@ -23,6 +23,8 @@ class SpriteAnimation : public Component {
 
   // For the caller to start on a component of its own.
   Routine StartAnimation() { return Animate(this); }
+  // A pause between runs: the time, and one frame more.
+  static Routine resetMain(float f_time);
 
   void Validate() const override;
   void OnCreate() override;

@@ -46,6 +46,7 @@ void ClearManager::Describe(Schema<ClearManager>& is) {
   is.Field("btnClShareLine", &ClearManager::btnClShareLine, Lookup::Optional);
   is.Field("HeaderText", &ClearManager::HeaderText, Lookup::Optional);
   is.Handler("OnTapNext", &ClearManager::OnTapNext);
+  is.Handler("onFromCL", &ClearManager::onFromCL);
 }
 
 void ClearManager::OnCreate() {

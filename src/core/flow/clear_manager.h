@@ -23,6 +23,10 @@ class ClearManager : public Component {
   Text* getHeaderText();
   static Routine forceSPStage();
 
+  // Hooks that this edition leaves idle.
+  void onFromCL() {}
+  static bool isClearedSP() { return false; }
+
   void OnCreate() override;
 
  private:

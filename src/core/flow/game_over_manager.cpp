@@ -51,6 +51,7 @@ void GameOverManager::Describe(Schema<GameOverManager>& is) {
   is.Handler("OnTapOtherStageFromMenu", &GameOverManager::OnTapOtherStageFromMenu);
   is.Handler("ShowHint", &GameOverManager::ShowHint);
   is.Handler("OnTapNext", &GameOverManager::OnTapNext);
+  is.Handler("onFromGO", &GameOverManager::onFromGO);
 }
 
 void GameOverManager::OnCreate() {

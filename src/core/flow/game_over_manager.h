@@ -40,6 +40,11 @@ class GameOverManager : public Component {
   static void selectScene();
   static Routine forceSPStage();
 
+  // Hooks that this edition leaves idle.
+  void onFromGO() {}
+  static bool isNetworkOn() { return true; }
+  static bool isClearedSP() { return false; }
+
   void OnCreate() override;
 
  private:

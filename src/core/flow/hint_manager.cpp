@@ -42,6 +42,7 @@ void HintManager::Describe(Schema<HintManager>& is) {
   is.Handler("HidePanel", &HintManager::HidePanel);
   is.Handler("onCloseHint", &HintManager::onCloseHint);
   is.Handler("showHintMovie", &HintManager::showHintMovie);
+  is.Handler("showHintBtns", &HintManager::showHintBtns);
 }
 
 void HintManager::Validate() const {

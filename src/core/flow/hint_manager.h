@@ -17,6 +17,8 @@ class HintManager : public Component {
   void onCloseHint();
   // A tap on the button of level 1, 2 or 3 (the answer): unlocks it, or shows the answer again.
   void showHintMovie(int level);
+  // A hook left idle: the buttons are always shown.
+  void showHintBtns(int /*level*/) {}
   void setViewedHint(int stage, int level);
 
   // Redraws the panel from the stored records.

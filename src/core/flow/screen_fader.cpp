@@ -1,5 +1,6 @@
 #include "core/flow/screen_fader.h"
 
+#include "core/effects/fade_group.h"
 #include "core/flow/stage_manager.h"
 #include "core/sound/sound_control.h"
 #include "core/tags.h"
@@ -68,9 +69,6 @@ Routine ScreenFader::ShowSlowCard(SlowCard card) {
   LoadScene(card.scene);
 }
 
-Tween ScreenFader::FadeCardIn(float seconds) {
-  const Ref group = &screen->Require<CanvasGroup>();
-  return TweenValue(screen, 0, 1, seconds, [group](float alpha) { group->alpha = alpha; });
-}
+Tween ScreenFader::FadeCardIn(float seconds) { return FadeGroup(screen, 0, 1, seconds); }
 
 }  // namespace nocturo

@@ -66,6 +66,7 @@ void StageManager::onTapStage(int stage) {
   PlaySE(SEConst::s_StageStart);
   StageNumber = stage;
   ShowTitleCard(stage);
+  logAnalytics(stage);
 }
 
 void StageManager::OnTapRetryStage(int stage) {

@@ -43,6 +43,10 @@ class StageManager : public SceneSingleton<StageManager> {
   static void clearStage(int stage, int id);
   static void SetItemLibrary(const std::string& name);
 
+  // Hooks for a stage's start and reload; this edition has nothing to report or restore.
+  static void logAnalytics(int /*stage*/) {}
+  static void reloadState(int /*stage*/) {}
+
   void OnCreate() override;
 
  private:

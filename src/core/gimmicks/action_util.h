@@ -38,6 +38,7 @@ struct CondUtil {
     on.SetShown(cond);
     off.SetShown(!cond);
   }
+  static void ResetCondition() {}  // it keeps no state
 };
 
 }  // namespace nocturo

@@ -12,12 +12,9 @@ namespace {
 // From silence to full level in 10 ms.
 constexpr float kLevelStep = 100.0f / kSampleRate;
 
-// Leaves all below the knee alone, and bends what is louder so that it never passes 1.
-float Limited(float sample) {
-  constexpr float kKnee = 0.8f;
-  const float excess = std::abs(sample) - kKnee;
-  return excess <= 0 ? sample : std::copysign(kKnee + (1 - kKnee) * std::tanh(excess / (1 - kKnee)), sample);
-}
+constexpr float kCeiling = 0.95f;
+// After a peak, the limiter gives the level back over about a third of a second.
+constexpr float kLimiterRecovery = 3.0f / kSampleRate;
 
 }  // namespace
 
@@ -88,7 +85,16 @@ void Mixer::Render(std::span<AudioFrame> output) {
   for (auto voice = voices.begin(); voice != voices.end();) {
     voice = AddVoice(voice->second, output) ? std::next(voice) : voices.erase(voice);
   }
-  for (AudioFrame& frame : output) frame = {Limited(frame.left), Limited(frame.right)};
+  Limit(output);
+}
+
+// Turns the whole mix down while it is too loud, which unlike cutting its peaks off leaves the waves their shape.
+void Mixer::Limit(std::span<AudioFrame> output) {
+  for (AudioFrame& frame : output) {
+    const float peak = std::max({std::abs(frame.left), std::abs(frame.right), kCeiling});
+    limiterGain = std::min(kCeiling / peak, limiterGain + (1 - limiterGain) * kLimiterRecovery);
+    frame = {frame.left * limiterGain, frame.right * limiterGain};
+  }
 }
 
 bool Mixer::AddVoice(Voice& voice, std::span<AudioFrame> output) {

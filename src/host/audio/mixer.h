@@ -45,6 +45,7 @@ class Mixer : public Speaker {
   void Change(VoiceId id, auto change);
   // Answers whether the voice goes on.
   bool AddVoice(Voice& voice, std::span<AudioFrame> output);
+  void Limit(std::span<AudioFrame> output);
 
   EffectCache effects{kCachedSeconds * kSampleRate};
   VoiceId lastId = 0;
@@ -52,6 +53,7 @@ class Mixer : public Speaker {
   std::mutex mutex;  // guards what follows
   std::map<VoiceId, Voice> voices;
   Samples scratch;
+  float limiterGain = 1;
   bool isSuspended = false;
 };
 

@@ -41,7 +41,9 @@ class Stage2Action : public StageAction {
     OnUse(Const::TAG_PaperSet, "target_paperset", &Stage2Action::OnUsePaperSet);
   }
 
-  void OnFrame() override {
+  void OnFrame() override { CheckOwnPapers(); }
+
+  void CheckOwnPapers() {
     if (Combine(kSheets, Const::TAG_PaperSet)) Swap(obj_hira, obj_hira2);
   }
 

@@ -49,11 +49,13 @@ class Stage3Action : public StageAction {
     is.Handler("OnTapCopyBtn", &Stage3Action::OnTapCopyBtn);
     is.Handler("OnTapRope", &Stage3Action::OnTapRope);
     is.Handler("OnTapBoss", &Stage3Action::OnTapBoss);
+    is.Handler("OnOpenDoorAction", &Stage3Action::OnOpenDoorAction);
+    is.Handler("OnUseRope", &Stage3Action::OnUseRope);
   }
 
  private:
   void SetUp() override {
-    OnOpen(obj_door, [this] { Trap(3, 0.3f, obj_otubone); });
+    OnOpen(obj_door, &Stage3Action::OnOpenDoorAction);
     PutIn(obj_sink, obj_rope, Const::TAG_Rope);
     PutIn(obj_freezer, obj_drink, Const::TAG_Drink);
     TakesOneCopy(obj_rod1, obj_rod1_copy);
@@ -70,6 +72,7 @@ class Stage3Action : public StageAction {
     });
   }
 
+  void OnOpenDoorAction() { Trap(3, 0.3f, obj_otubone); }
   void OnTapRope() { PickUp(obj_rope, Const::TAG_Rope); }
 
   void OnTapBoss() {

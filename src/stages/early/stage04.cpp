@@ -22,6 +22,8 @@ class Stage4Action : public StageAction {
     is.Handler("OnTapTire", &Stage4Action::OnTapTire);
     is.Handler("OnTapSasa", &Stage4Action::OnTapSasa);
     is.Handler("OnTapHole", &Stage4Action::OnTapHole);
+    is.Handler("OnOpenLockerAction", &Stage4Action::OnOpenLockerAction);
+    is.Handler("OnUseSasa", &Stage4Action::OnUseSasa);
   }
 
  private:
@@ -30,12 +32,14 @@ class Stage4Action : public StageAction {
   void SetUp() override {
     PutIn(obj_locker1, obj_sasa, Const::TAG_Sasa);
     PutIn(obj_locker3, obj_boss);
-    OnOpen(obj_locker3, [this] { Caught(4); });
-    OnUse(Const::TAG_Sasa, "obj_panda", [this] { Place(Const::TAG_Sasa, obj_panda2, obj_panda); });
+    OnOpen(obj_locker3, &Stage4Action::OnOpenLockerAction);
+    OnUse(Const::TAG_Sasa, "obj_panda", &Stage4Action::OnUseSasa);
     OnUse(Const::TAG_Tire, "obj_nisepanda", &Stage4Action::OnUseTire);
   }
 
+  void OnOpenLockerAction() { Caught(4); }
   void OnTapSasa() { PickUp(obj_sasa, Const::TAG_Sasa); }
+  void OnUseSasa() { Place(Const::TAG_Sasa, obj_panda2, obj_panda); }
 
   void OnTapTire() {
     if (!obj_panda->IsShown()) return PickUp(obj_tire, Const::TAG_Tire);

@@ -11,6 +11,7 @@ class Stage5Action : public StageAction {
   static void Describe(Schema<Stage5Action>& is) {
     is.Base<StageAction>();
     is.Field("obj_window", &Stage5Action::obj_window);
+    is.Field("obj_sink", &Stage5Action::obj_sink);
     is.Field("obj_freezer", &Stage5Action::obj_freezer);
     is.Field("obj_egg", &Stage5Action::obj_egg);
     is.Field("obj_mask", &Stage5Action::obj_mask);
@@ -24,6 +25,10 @@ class Stage5Action : public StageAction {
     is.Handler("OnTapMask", &Stage5Action::OnTapMask);
     is.Handler("OnTapBoss", &Stage5Action::OnTapBoss);
     is.Handler("OnCheckState", &Stage5Action::OnCheckState);
+    is.Handler("OnWindowAct", &Stage5Action::OnWindowAct);
+    is.Handler("OnOpenDoorAction", &Stage5Action::OnOpenDoorAction);
+    is.Handler("OnUseEgg", &Stage5Action::OnUseEgg);
+    is.Handler("OnUseMask", &Stage5Action::OnUseMask);
   }
 
  private:
@@ -32,20 +37,31 @@ class Stage5Action : public StageAction {
   void SetUp() override {
     OnOpen(obj_door, &Stage5Action::OnClear);
     PutIn(obj_freezer, obj_egg, Const::TAG_Egg);
-    OnOpen(obj_window, [this] { Trap(6, 0.2f); });
-    OnUse(Const::TAG_Egg, "obj_zabuton", [this] { Place(Const::TAG_Egg, obj_egg_set); });
+    OnOpen(obj_window, &Stage5Action::OnWindowAct);
+    OnUse(Const::TAG_Egg, "obj_zabuton", &Stage5Action::OnUseEgg);
     OnUse(Const::TAG_ChickenMask, "obj_zabuton", &Stage5Action::OnUseMask).When([this] {
       return obj_egg_set->IsShown();
     });
   }
 
+  void OnWindowAct() { Trap(6, 0.2f); }
   void OnTapEgg() { PickUp(obj_egg, Const::TAG_Egg); }
   void OnTapMask() { PickUp(obj_mask, Const::TAG_ChickenMask); }
+  void OnUseEgg() { Place(Const::TAG_Egg, obj_egg_set); }
   void OnUseMask() { Place(Const::TAG_ChickenMask, obj_player_niwatori, obj_egg_set); }
 
   void OnTapBoss() {
     PlayClip(obj_player);
     CaughtByBoss(obj_boss, ConstImage::c08_boss);
+  }
+
+  void OnClear() override {
+    if (obj_door->Require<UnlockedDoorAction>().IsOpen()) StageAction::OnClear();
+  }
+
+  // For a door with a colleague behind it, once the boss no longer stands in the way.
+  void OnOpenDoorAction() {
+    if (!obj_boss->IsShown()) Trap(3, 0.3f);
   }
 
   void OnCheckState() {
@@ -63,7 +79,7 @@ class Stage5Action : public StageAction {
   }
 
   Ref<Object> obj_window;
-  Ref<Object> obj_freezer;
+  Ref<Object> obj_sink, obj_freezer;
   Ref<Object> obj_egg, obj_mask;
   Ref<Object> obj_boss, obj_player;
   Ref<Object> obj_egg_set, obj_player_niwatori, obj_boss_set;

@@ -25,17 +25,24 @@ class Stage6Action : public StageAction {
     is.Handler("OnTapBoss", &Stage6Action::OnTapBoss);
     is.Handler("OnTapHashigo", &Stage6Action::OnTapHashigo);
     is.Handler("OnTapSphinx", &Stage6Action::OnTapSphinx);
+    is.Handler("OnOpenLockerAction", &Stage6Action::OnOpenLockerAction);
+    is.Handler("OnUseBoss10", &Stage6Action::OnUseBoss10);
+    is.Handler("OnUseSphinxToThief", &Stage6Action::OnUseSphinxToThief);
+    is.Handler("OnUseSphinxToTurn", &Stage6Action::OnUseSphinxToTurn);
+    is.Handler("OnUseHashigo", &Stage6Action::OnUseHashigo);
+    is.Handler("CheckSetting", &Stage6Action::CheckSetting);
   }
 
  private:
   void SetUp() override {
-    OnOpen(obj_locker, [this] { Trap(3, 0.1f, obj_tubone); });
-    OnUse(Const::TAG_Boss10, "obj_thief", [this] { Start(doThief()); });
+    OnOpen(obj_locker, &Stage6Action::OnOpenLockerAction);
+    OnUse(Const::TAG_Boss10, "obj_thief", &Stage6Action::OnUseBoss10);
     OnUse(Const::TAG_Sphinx, "obj_thief", &Stage6Action::OnUseSphinxToThief);
-    OnUse(Const::TAG_Sphinx, "obj_turn", [this] { SetOnPlate(Const::TAG_Sphinx, obj_sphinx_set); });
-    OnUse(Const::TAG_Hashigo, "obj_turn", [this] { SetOnPlate(Const::TAG_Hashigo, obj_hasigo_set); });
+    OnUse(Const::TAG_Sphinx, "obj_turn", &Stage6Action::OnUseSphinxToTurn);
+    OnUse(Const::TAG_Hashigo, "obj_turn", &Stage6Action::OnUseHashigo);
   }
 
+  void OnOpenLockerAction() { Trap(3, 0.1f, obj_tubone); }
   void OnTapBoss() { PickUp(obj_boss, Const::TAG_Boss10); }
   void OnTapHashigo() { PickUp(obj_hashigo, Const::TAG_Hashigo); }
   void OnTapSphinx() { PickUp(obj_sphinx, Const::TAG_Sphinx); }
@@ -46,9 +53,13 @@ class Stage6Action : public StageAction {
     Caught(7);
   }
 
-  Routine doThief() {
+  void OnUseBoss10() {
     Spend(Const::TAG_Boss10, SEConst::s_put);
     SetCharaPicture(obj_thief, ConstImage::c78_thief2);
+    Start(doThief());
+  }
+
+  Routine doThief() {
     co_await Seconds(2);
     PlaySEAfter(0.1f, SEConst::s_thief);
     co_await MoveY(obj_thief, target_thief, 1);
@@ -57,8 +68,17 @@ class Stage6Action : public StageAction {
     Unmask();
   }
 
-  void SetOnPlate(const std::string& tag, Ref<Object> placed) {
-    Place(tag, placed);
+  void OnUseSphinxToTurn() {
+    Place(Const::TAG_Sphinx, obj_sphinx_set);
+    CheckSetting();
+  }
+
+  void OnUseHashigo() {
+    Place(Const::TAG_Hashigo, obj_hasigo_set);
+    CheckSetting();
+  }
+
+  void CheckSetting() {
     if (obj_hasigo_set->IsShown() && obj_sphinx_set->IsShown()) Start(openDoorEgypt());
   }
 

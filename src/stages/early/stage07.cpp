@@ -32,6 +32,10 @@ class Stage7Action : public StageAction {
     is.Handler("onTapKnife", &Stage7Action::onTapKnife);
     is.Handler("onTapFork", &Stage7Action::onTapFork);
     is.Handler("OnTapBoss", &Stage7Action::OnTapBoss);
+    is.Handler("OnUseCostume", &Stage7Action::OnUseCostume);
+    is.Handler("OnUseKobosi", &Stage7Action::OnUseKobosi);
+    is.Handler("OnUseTableWare", &Stage7Action::OnUseTableWare);
+    is.Handler("CheckTableware", &Stage7Action::CheckTableware);
   }
 
  private:
@@ -39,13 +43,14 @@ class Stage7Action : public StageAction {
     PutIn(obj_locker, obj_bull_set, Const::TAG_MatadorCostume);
     PutIn(obj_sink, obj_knife, Const::TAG_Knife);
     PutIn(obj_freezer, obj_drink, Const::TAG_Drink);
-    OnOpen(obj_door, [this] { OnClear(); });
-    OnUse(Const::TAG_MatadorCostume, "obj_beko", [this] { Start(doAkabekoMove()); });
+    OnOpen(obj_door, &Stage7Action::OnClear);
+    OnUse(Const::TAG_MatadorCostume, "obj_beko", &Stage7Action::OnUseCostume);
     OnUse(Const::TAG_Kobosi, "obj_beko", &Stage7Action::OnUseKobosi);
-    OnUse(Const::TAG_KnifeFork, "obj_boss", [this] { Start(OnUseTableWare()); });
+    OnUse(Const::TAG_KnifeFork, "obj_boss", &Stage7Action::OnUseTableWare);
   }
 
-  void OnFrame() override { Combine({Const::TAG_Knife, Const::TAG_Fork}, Const::TAG_KnifeFork); }
+  void OnFrame() override { CheckTableware(); }
+  void CheckTableware() { Combine({Const::TAG_Knife, Const::TAG_Fork}, Const::TAG_KnifeFork); }
 
   void OnTapCostume() { PickUp(obj_bull_set, Const::TAG_MatadorCostume); }
   void OnTapKobosi() { PickUp(obj_kobosi, Const::TAG_Kobosi); }
@@ -59,10 +64,13 @@ class Stage7Action : public StageAction {
     PlaySEAfter(0.1f, SEConst::s_don);
   }
 
-  Routine doAkabekoMove() {
+  void OnUseCostume() {
     Spend(Const::TAG_MatadorCostume, SEConst::s_put);
     obj_player->Show();
-    co_await Seconds(1);
+    After(1, &Stage7Action::doAkabekoMove);
+  }
+
+  Routine doAkabekoMove() {
     PlaySE(SEConst::s_egypt);
     // Either picture of the cow may be the one on show.
     MoveX(obj_akabeko2, target_beko, 0.3f);
@@ -70,14 +78,15 @@ class Stage7Action : public StageAction {
     GameOverAfter(0, 8);
   }
 
-  Routine OnUseTableWare() {
+  void OnUseTableWare() {
     Spend(Const::TAG_KnifeFork, SEConst::s_put);
     PlaySEAfter(0.1f, SEConst::s_hungry);
     SetCharaPicture(obj_boss, ConstImage::c12_boss);
     PlayClip(obj_boss);
-    co_await MoveY(obj_boss, target_boss, 1);
-    SetTappable(obj_door, true);
-    Unmask();
+    MoveY(obj_boss, target_boss, 1).OnComplete([this] {
+      SetTappable(obj_door, true);
+      Unmask();
+    });
   }
 
   Ref<Object> obj_locker;

@@ -38,16 +38,18 @@ class Stage9Action : public StageAction {
     PutIn(obj_locker, obj_mane);
     ExitByKey();
     OnUse(Const::TAG_Megaphone, "obj_chou", &Stage9Action::OnUseMegaPhone);
-    OnUse(Const::TAG_KaminariSet, "obj_boss_set", [this] { Start(doAnim()); });
-    OnUse(Const::TAG_Boss19, "obj_benchi", [this] { Place(Const::TAG_Boss19, obj_boss_set); });
+    OnUse(Const::TAG_KaminariSet, "obj_boss_set", &Stage9Action::OnUseKaminari);
+    OnUse(Const::TAG_Boss19, "obj_benchi", &Stage9Action::OnUseBoss);
   }
 
-  void OnFrame() override { Combine({Const::TAG_BlackRimGlass, Const::TAG_KaminariWig}, Const::TAG_KaminariSet); }
+  void OnFrame() override { checkKaminariSet(); }
+  void checkKaminariSet() { Combine({Const::TAG_BlackRimGlass, Const::TAG_KaminariWig}, Const::TAG_KaminariSet); }
 
   void OnTapBoss() { PickUp(obj_boss, Const::TAG_Boss19); }
   void OnTapGlass() { PickUp(obj_glass, Const::TAG_BlackRimGlass); }
   void OnTapMegaphone() { PickUp(obj_megaphone, Const::TAG_Megaphone); }
   void OnTapWig() { PickUp(obj_kaminari_wig, Const::TAG_KaminariWig); }
+  void OnUseBoss() { Place(Const::TAG_Boss19, obj_boss_set); }
 
   void OnUseMegaPhone(const Drop& drop) {
     Spend(Const::TAG_Megaphone);
@@ -55,8 +57,12 @@ class Stage9Action : public StageAction {
     Caught(9);
   }
 
-  Routine doAnim() {
+  void OnUseKaminari() {
     Spend(Const::TAG_KaminariSet);
+    Start(doAnim());
+  }
+
+  Routine doAnim() {
     Swap(obj_boss_set, ani_boss);
     co_await Seconds(2);
     ani_tarai->Show();

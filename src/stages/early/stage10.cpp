@@ -13,6 +13,15 @@ ChairId ChairIndex(const std::string& chairName) {
   return ChairID_R;
 }
 
+// Receives the crane clip's event. The lift has its sound already, so the event adds none.
+class EventAnim10 : public Component {
+ public:
+  static void Describe(Schema<EventAnim10>& is) { is.Handler("playSE", &EventAnim10::playSE); }
+
+ private:
+  void playSE() {}
+};
+
 // The boss, a colleague and a statue each belong on one chair. Only the crane can lift the statue.
 class Stage10Action : public StageAction {
  public:
@@ -43,7 +52,7 @@ class Stage10Action : public StageAction {
  private:
   void SetUp() override {
     ExitByKey();
-    OnUse(Const::TAG_Crane, "obj_thinker", [this] { Start(doCrane()); });
+    OnUse(Const::TAG_Crane, "obj_thinker", &Stage10Action::OnUseCrane);
     OnUse(Const::TAG_Hira1, "obj_chair*", [this](const Drop& drop) { OnSetChair(drop, obj_hira_set); });
     OnUse(Const::TAG_Boss19, "obj_chair*", [this](const Drop& drop) { OnSetChair(drop, obj_boss_set); });
     OnUse(Const::TAG_Thinker, "obj_chair*", [this](const Drop& drop) { OnSetChair(drop, obj_thinker_set); });
@@ -53,6 +62,7 @@ class Stage10Action : public StageAction {
   void OnTapHira() { PickUp(obj_hira, Const::TAG_Hira1); }
   void OnTapCrane() { PickUp(obj_crane, Const::TAG_Crane); }
   void OnTapThinker() { Start(doAnim3()); }
+  void OnUseCrane() { Start(doCrane()); }
 
   Routine doCrane() {
     Spend(Const::TAG_Crane, SEConst::s_crane);
@@ -121,6 +131,9 @@ class Stage10Action : public StageAction {
 
 }  // namespace
 
-void RegisterStage10(ComponentRegistry& registry) { registry.Add<Stage10Action>(); }
+void RegisterStage10(ComponentRegistry& registry) {
+  registry.Add<Stage10Action>();
+  registry.Add<EventAnim10>();
+}
 
 }  // namespace nocturo

@@ -1,8 +1,11 @@
+#include "engine/animation/animator.h"
+#include "engine/ui/image.h"
 #include "stages/stage_action.h"
 
 namespace nocturo {
 namespace {
 
+constexpr int kMegaphoneBlast = 9;
 constexpr int kTigerAtTheWindow = 11;
 constexpr int kWrestlerInTheLocker = 12;
 constexpr float kBoutSeconds = 4.5f;
@@ -37,22 +40,41 @@ class Stage11Action : public StageAction {
     is.Field("obj_window", &Stage11Action::obj_window);
     is.Field("obj_supporter", &Stage11Action::obj_supporter);
     is.Field("obj_anim", &Stage11Action::obj_anim);
+    is.Field("obj_anim_boss", &Stage11Action::obj_anim_boss);
+    is.Field("obj_anim_butcher", &Stage11Action::obj_anim_butcher);
     is.Handler("OnTapBoss", &Stage11Action::OnTapBoss);
     is.Handler("OnTapSupporter", &Stage11Action::OnTapSupporter);
+    is.Handler("OnOpenLockerAction", &Stage11Action::OnOpenLockerAction);
+    is.Handler("OnWindowAct", &Stage11Action::OnWindowAct);
+    is.Handler("OnUseMegaPhone", &Stage11Action::OnUseMegaPhone);
   }
 
  private:
   void SetUp() override {
     ExitByKey();
     PutIn(obj_locker, obj_vumble);
-    OnOpen(obj_locker, [this] { Trap(kWrestlerInTheLocker, 0.2f); });
-    OnOpen(obj_window, [this] { Trap(kTigerAtTheWindow, 0.2f); });
-    OnUse(Const::TAG_Boss19, "obj_ring", [this] { Place(Const::TAG_Boss19, obj_boss_set); });
+    OnOpen(obj_locker, &Stage11Action::OnOpenLockerAction);
+    OnOpen(obj_window, &Stage11Action::OnWindowAct);
+    OnUse(Const::TAG_Boss19, "obj_ring", &Stage11Action::OnUseBoss);
     OnUse(Const::TAG_Supporter, "obj_boss_set", &Stage11Action::OnUseSupporter);
   }
 
+  // The wrestlers' poses differ in size.
+  void OnFrame() override {
+    if (!obj_anim->Require<Animator>().IsActiveAndEnabled()) return;
+    for (const auto& wrestler : {obj_anim_boss, obj_anim_butcher}) wrestler->Require<Image>().SetNativeSize();
+  }
+
+  void OnOpenLockerAction() { Trap(kWrestlerInTheLocker, 0.2f); }
+  void OnWindowAct() { Trap(kTigerAtTheWindow, 0.2f); }
   void OnTapBoss() { PickUp(obj_boss, Const::TAG_Boss19); }
   void OnTapSupporter() { PickUp(obj_supporter, Const::TAG_Supporter); }
+  void OnUseBoss() { Place(Const::TAG_Boss19, obj_boss_set); }
+
+  void OnUseMegaPhone() {
+    Spend(Const::TAG_Megaphone);
+    Caught(kMegaphoneBlast);
+  }
 
   void OnUseSupporter() {
     Spend(Const::TAG_Supporter);
@@ -69,7 +91,7 @@ class Stage11Action : public StageAction {
   Ref<Object> obj_vumble;
   Ref<Object> obj_window;
   Ref<Object> obj_supporter;
-  Ref<Object> obj_anim;
+  Ref<Object> obj_anim, obj_anim_boss, obj_anim_butcher;
 };
 
 }  // namespace

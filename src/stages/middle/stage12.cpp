@@ -39,13 +39,13 @@ class Stage12Action : public StageAction {
     is.Handler("OnTapBoss", &Stage12Action::OnTapBoss);
     is.Handler("OnTapWear", &Stage12Action::OnTapWear);
     is.Handler("OnTapHammer", &Stage12Action::OnTapHammer);
+    is.Handler("OnUseBoss", &Stage12Action::OnUseBoss);
   }
 
  private:
   void SetUp() override {
     ExitByKey();
-    OnUse(Const::TAG_SportsWear, "obj_boss",
-          [this] { Place(Const::TAG_SportsWear, obj_boss_set, obj_boss, SEConst::s_tyakuti); });
+    OnUse(Const::TAG_SportsWear, "obj_boss", &Stage12Action::OnUseWear);
     OnUse(Const::TAG_BigHammer, "obj_button", &Stage12Action::OnUseHammer).When([this] {
       return obj_boss_set->IsShown();
     });
@@ -55,6 +55,8 @@ class Stage12Action : public StageAction {
   void OnTapBoss() { CaughtByBoss(obj_boss, ConstImage::c08_boss); }
   void OnTapWear() { PickUp(obj_wear, Const::TAG_SportsWear); }
   void OnTapHammer() { PickUp(obj_bighammer, Const::TAG_BigHammer); }
+  void OnUseWear() { Place(Const::TAG_SportsWear, obj_boss_set, obj_boss, SEConst::s_tyakuti); }
+  void OnUseBoss() { Place(Const::TAG_Boss19, obj_boss_set); }
 
   void OnTapMatLeft() {
     PlaySE(SEConst::s_mekuru);

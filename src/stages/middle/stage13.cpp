@@ -39,6 +39,7 @@ class Stage13Action : public StageAction {
     is.Field("obj_boss_set", &Stage13Action::obj_boss_set);
     is.Field("obj_locker1", &Stage13Action::obj_locker1);
     is.Field("obj_locker2", &Stage13Action::obj_locker2);
+    is.Field("obj_shelf", &Stage13Action::obj_shelf);
     is.Field("obj_ball", &Stage13Action::obj_ball);
     is.Field("obj_glove", &Stage13Action::obj_glove);
     is.Field("obj_otu", &Stage13Action::obj_otu);
@@ -56,15 +57,19 @@ class Stage13Action : public StageAction {
     PutIn(obj_locker1, obj_glove, Const::TAG_Glove);
     PutIn(obj_locker2, obj_otu);
     OnOpen(obj_door, &Stage13Action::OnClear);
-    OnUse(Const::TAG_Ball, "obj_pelgar", [this] { ChallengeSlugger(Const::TAG_Ball, kLineDrive); });
-    OnUse(Const::TAG_Glove, "obj_pelgar", [this] { ChallengeSlugger(Const::TAG_Glove, kFieldingPractice); });
+    OnUse(Const::TAG_Ball, "obj_pelgar", &Stage13Action::OnUseBall2Pelgar);
+    OnUse(Const::TAG_Glove, "obj_pelgar", &Stage13Action::OnUseGlove2Pelgar);
     OnUse(Const::TAG_Ball, "obj_boss_set", &Stage13Action::OnUseBall2Boss);
-    OnUse(Const::TAG_Glove, "obj_boss", [this] { Place(Const::TAG_Glove, obj_boss_set, obj_boss); });
+    OnUse(Const::TAG_Glove, "obj_boss", &Stage13Action::OnUseGlove2Boss);
   }
 
   void OnTapBall() { PickUp(obj_ball, Const::TAG_Ball); }
   void OnTapGlove() { PickUp(obj_glove, Const::TAG_Glove); }
   void OnTapBoss() { CaughtByBoss(obj_boss, ConstImage::c08_boss); }
+
+  void OnUseBall2Pelgar() { ChallengeSlugger(Const::TAG_Ball, kLineDrive); }
+  void OnUseGlove2Pelgar() { ChallengeSlugger(Const::TAG_Glove, kFieldingPractice); }
+  void OnUseGlove2Boss() { Place(Const::TAG_Glove, obj_boss_set, obj_boss); }
 
   void ChallengeSlugger(const std::string& tag, int gameOverId) {
     Spend(tag);
@@ -85,7 +90,7 @@ class Stage13Action : public StageAction {
   }
 
   Ref<Object> obj_boss, obj_boss_set;
-  Ref<Object> obj_locker1, obj_locker2;
+  Ref<Object> obj_locker1, obj_locker2, obj_shelf;
   Ref<Object> obj_ball;
   Ref<Object> obj_glove;
   Ref<Object> obj_otu;

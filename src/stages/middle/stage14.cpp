@@ -18,6 +18,7 @@ class Stage14Action : public StageAction {
     HasDrink(is);
     is.Field("obj_locker", &Stage14Action::obj_locker);
     is.Field("obj_hammer", &Stage14Action::obj_hammer);
+    is.Field("obj_sink", &Stage14Action::obj_sink);
     is.Field("obj_freezer", &Stage14Action::obj_freezer);
     is.Field("obj_kabin", &Stage14Action::obj_kabin);
     is.Field("ani_player_ng", &Stage14Action::ani_player_ng);
@@ -30,6 +31,8 @@ class Stage14Action : public StageAction {
     is.Handler("OnTapHammer", &Stage14Action::OnTapHammer);
     is.Handler("OnTapTicket", &Stage14Action::OnTapTicket);
     is.Handler("OnTapBoss", &Stage14Action::OnTapBoss);
+    is.Handler("OnUseTicket", &Stage14Action::OnUseTicket);
+    is.Handler("OnUseTicketNg", &Stage14Action::OnUseTicketNg);
   }
 
  private:
@@ -37,10 +40,9 @@ class Stage14Action : public StageAction {
     ExitByKey();
     PutIn(obj_locker, obj_hammer, Const::TAG_Hammer);
     PutIn(obj_freezer, obj_drink, Const::TAG_Drink);
-    OnUse(Const::TAG_Hammer, "obj_kabin",
-          [this] { Place(Const::TAG_Hammer, obj_kabin[1], obj_kabin[0], SEConst::s_glass_crack); });
-    OnUse(Const::TAG_Ticket, "obj_masseur", [this] { Start(doAnimNG()); });
-    OnUse(Const::TAG_Ticket, "obj_boss", [this] { Start(doAnimOk()); });
+    OnUse(Const::TAG_Hammer, "obj_kabin", &Stage14Action::OnUseHammer);
+    OnUse(Const::TAG_Ticket, "obj_masseur", &Stage14Action::OnUseTicketNg);
+    OnUse(Const::TAG_Ticket, "obj_boss", &Stage14Action::OnUseTicket);
   }
 
   void OnTapHammer() { PickUp(obj_hammer, Const::TAG_Hammer); }
@@ -51,13 +53,25 @@ class Stage14Action : public StageAction {
     PickUp(obj_kabin[1], Const::TAG_Ticket);
   }
 
+  void OnUseHammer() { Place(Const::TAG_Hammer, obj_kabin[1], obj_kabin[0], SEConst::s_glass_crack); }
+  void OnUseTicket() { Start(doAnimOk()); }
+  void OnUseTicketNg() { Start(doAnimNG()); }
+
   Routine doAnimOk() {
     Spend(Const::TAG_Ticket);
     PlayClip(obj_boss);
     co_await MoveY(obj_boss, target_boss, kWalkSeconds);
+    Start(doAnimOK2());
+  }
+
+  Routine doAnimOK2() {
     Swap(obj_boss, obj_boss_set);
     co_await Seconds(1);
     co_await CallMasseur();
+    Start(doAnimOK3());
+  }
+
+  Routine doAnimOK3() {
     co_await Seconds(1);
     SetCharaPicture(ani_mass_ng[1], ConstImage::c95_mass3);
     co_await Seconds(1);
@@ -76,6 +90,10 @@ class Stage14Action : public StageAction {
     ani_player_ng[0]->Show();
     co_await Seconds(1);
     co_await CallMasseur();
+    Start(doAnimNG2());
+  }
+
+  Routine doAnimNG2() {
     co_await Seconds(1);
     SetCharaPicture(ani_mass_ng[1], ConstImage::c95_mass3);
     co_await Seconds(1);
@@ -90,7 +108,7 @@ class Stage14Action : public StageAction {
 
   Ref<Object> obj_locker;
   Ref<Object> obj_hammer;
-  Ref<Object> obj_freezer;
+  Ref<Object> obj_sink, obj_freezer;
   std::vector<Ref<Object>> obj_kabin;      // whole, broken with the ticket, broken and empty
   std::vector<Ref<Object>> ani_player_ng;  // on the couch, in a knot
   std::vector<Ref<Object>> ani_mass_ng;    // at rest, at work

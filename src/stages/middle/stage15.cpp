@@ -24,9 +24,12 @@ class Stage15Action : public StageAction {
     is.Field("obj_panel", &Stage15Action::obj_panel);
     is.Field("obj_boss", &Stage15Action::obj_boss);
     is.Field("obj_boss2", &Stage15Action::obj_boss2);
+    is.Field("obj_shelf", &Stage15Action::obj_shelf);
     is.Field("obj_locker1", &Stage15Action::obj_locker1);
+    is.Field("obj_locker2", &Stage15Action::obj_locker2);
     is.Field("obj_locker3", &Stage15Action::obj_locker3);
     is.Field("obj_otu", &Stage15Action::obj_otu);
+    is.Field("obj_key1", &Stage15Action::obj_key1);
     is.Field("obj_key2", &Stage15Action::obj_key2);
     is.Field("obj_key3", &Stage15Action::obj_key3);
     is.Field("obj_keyshelf", &Stage15Action::obj_keyshelf);
@@ -44,17 +47,19 @@ class Stage15Action : public StageAction {
     is.Handler("OnTapKey3", &Stage15Action::OnTapKey3);
     is.Handler("OnTapPot", &Stage15Action::OnTapPot);
     is.Handler("OnTapButton", &Stage15Action::OnTapButton);
+    is.Handler("OnOpenLockerAction", &Stage15Action::OnOpenLockerAction);
   }
 
  private:
   void SetUp() override {
     PutIn(obj_locker1, obj_otu);
     PutIn(obj_locker3, obj_key3, Const::TAG_Key);
-    OnOpen(obj_locker1, [this] { Trap(kColleagueInTheLocker, 0.2f); });
+    OnOpen(obj_locker1, &Stage15Action::OnOpenLockerAction);
     obj_door->Require<DoorAction>().AddClearAction([this] { OnClear(); });
-    OnUse(Const::TAG_Key, "obj_keyshelf", [this] { Start(OnSetKey()); });
+    OnUse(Const::TAG_Key, "obj_keyshelf", &Stage15Action::OnSetKey);
   }
 
+  void OnOpenLockerAction() { Trap(kColleagueInTheLocker, 0.2f); }
   void OnTapBoss() { CaughtByBoss(obj_boss, ConstImage::c02_boss); }
 
   void OnTapKey1() {
@@ -65,6 +70,7 @@ class Stage15Action : public StageAction {
   void OnTapKey2() {
     isGetKey2 = true;
     PickUp(obj_key2, Const::TAG_Key);
+    Start(doPotRepostion());
   }
 
   void OnTapKey3() { PickUp(obj_key3, Const::TAG_Key); }
@@ -82,6 +88,8 @@ class Stage15Action : public StageAction {
   }
 
   Routine doPotRepostion() {
+    if (isMovingPot) co_await NextFrame();
+    isMovingPot = true;
     co_await Seconds(kPotUpSeconds);
     obj_key2->Hide();
     co_await MoveY(obj_pot, target_origin_pot, kPotMoveSeconds);
@@ -124,9 +132,9 @@ class Stage15Action : public StageAction {
 
   Ref<Object> obj_panel;
   Ref<Object> obj_boss, obj_boss2;
-  Ref<Object> obj_locker1, obj_locker3;
+  Ref<Object> obj_shelf, obj_locker1, obj_locker2, obj_locker3;
   Ref<Object> obj_otu;
-  Ref<Object> obj_key2, obj_key3;
+  Ref<Object> obj_key1, obj_key2, obj_key3;
   Ref<Object> obj_keyshelf, target_keyshelf;
   Ref<Object> obj_btn;
   Ref<Object> obj_key2_set, obj_key3_set;

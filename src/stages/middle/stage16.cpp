@@ -12,6 +12,7 @@ class Stage16Action : public StageAction {
     is.Base<StageAction>();
     HasDrink(is);
     is.Field("obj_door", &Stage16Action::obj_door);
+    is.Field("obj_locker", &Stage16Action::obj_locker);
     is.Field("obj_sink", &Stage16Action::obj_sink);
     is.Field("obj_freezer", &Stage16Action::obj_freezer);
     is.Field("obj_donut", &Stage16Action::obj_donut);
@@ -32,22 +33,24 @@ class Stage16Action : public StageAction {
     is.Handler("onTapDonuts", &Stage16Action::onTapDonuts);
     is.Handler("onTapSecret", &Stage16Action::onTapSecret);
     is.Handler("OnTapKyuka1", &Stage16Action::OnTapKyuka1);
+    is.Handler("OnOpen", &Stage16Action::OnOpen);
   }
 
  private:
   void SetUp() override {
     PutIn(obj_sink, obj_donut, Const::TAG_Donuts);
     PutIn(obj_freezer, obj_drink, Const::TAG_Drink);
-    OnOpen(obj_door, [this] { obj_soumu->Show(); });
-    OnUse(Const::TAG_Donuts, "obj_otu", [this] { Start(OnUseDonutsToOtu()); });
+    StageAction::OnOpen(obj_door, &Stage16Action::OnOpen);
+    OnUse(Const::TAG_Donuts, "obj_otu", &Stage16Action::OnUseDonutsToOtu);
     OnUse(Const::TAG_Kyuka1, "obj_boss", &Stage16Action::OnUseKyukatoBoss);
     OnUse(Const::TAG_Kyuka1, "obj_otu", &Stage16Action::OnUseKyukatoOtu);
     OnUse(Const::TAG_Kyuka1, "obj_soumu", &Stage16Action::OnUseKyukatoSoumu);
     OnUse(Const::TAG_SecretBook, "obj_boss", &Stage16Action::OnUseSecret);
     OnUse(Const::TAG_Kyuka1, "obj_boss2", &Stage16Action::OnUseKyukatoBoss2);
-    OnUse(Const::TAG_Kyuka2, "obj_soumu", [this] { Start(OnUseKyuka2()); });
+    OnUse(Const::TAG_Kyuka2, "obj_soumu", &Stage16Action::OnUseKyuka2);
   }
 
+  void OnOpen() { obj_soumu->Show(); }
   void onTapDonuts() { PickUp(obj_donut, Const::TAG_Donuts); }
   void onTapSecret() { PickUp(obj_secret, Const::TAG_SecretBook); }
   void OnTapKyuka1() { PickUp(obj_paper, Const::TAG_Kyuka1); }
@@ -100,7 +103,7 @@ class Stage16Action : public StageAction {
     Caught(16);
   }
 
-  Ref<Object> obj_sink, obj_freezer;
+  Ref<Object> obj_locker, obj_sink, obj_freezer;
   Ref<Object> obj_donut, obj_donut_set, obj_secret, obj_paper;
   Ref<Object> obj_soumu, obj_soumu2;
   Ref<Object> obj_boss, obj_boss2;

@@ -9,13 +9,14 @@ namespace {
 constexpr float kLaunchAngle = 70 * std::numbers::pi_v<float> / 180;
 constexpr float kThrowStep = 30;  // leftwards, each frame
 
-// Flings a thing along a parabola to a marker on its left. It stops at the last whole step.
-Routine Throw(Ref<Object> thing, Ref<Object> marker) {
+// Flings a thing along a parabola to a marker on its left, as far below its start as the marker is above it. It stops
+// at the last whole step.
+Routine ThrowObject(Ref<Object> thing, Ref<Object> marker) {
   thing->Show();
   const Vec2 offset = thing->position;
   const Vec2 target = marker->position - offset;
   const float b = std::tan(kLaunchAngle);
-  const float a = (target.y - b * target.x) / (target.x * target.x);
+  const float a = (-target.y - b * target.x) / (target.x * target.x);
   for (float x = 0; x >= target.x; x -= kThrowStep) {
     thing->position = offset + Vec2{x, a * x * x + b * x};
     co_await NextFrame();
@@ -30,6 +31,7 @@ class Stage17Action : public StageAction {
   static void Describe(Schema<Stage17Action>& is) {
     is.Base<StageAction>();
     HasKeyAndDoor(is);
+    is.Field("obj_manaita", &Stage17Action::obj_manaita);
     is.Field("obj_rod_boro", &Stage17Action::obj_rod_boro);
     is.Field("obj_rod_gold", &Stage17Action::obj_rod_gold);
     is.Field("obj_rod", &Stage17Action::obj_rod);
@@ -47,6 +49,7 @@ class Stage17Action : public StageAction {
     is.Handler("OnTapOldRod", &Stage17Action::OnTapOldRod);
     is.Handler("OnTapGoldenRod", &Stage17Action::OnTapGoldenRod);
     is.Handler("OnTapKoiking", &Stage17Action::OnTapKoiking);
+    is.Handler("OnOpenLockerAction", &Stage17Action::OnOpenLockerAction);
   }
 
  private:
@@ -54,12 +57,13 @@ class Stage17Action : public StageAction {
     PutIn(obj_locker1, obj_rod_boro, Const::TAG_OldRod);
     PutIn(obj_locker2, obj_rod_gold, Const::TAG_GoldenRod);
     ExitByKey();
-    OnUse(Const::TAG_GoldenRod, "obj_minato", [this] { Start(OnUseGoldenRod()); }).When([this] { return !isAnimEnd; });
-    OnUse(Const::TAG_OldRod, "obj_minato", [this] { Start(OnUseOldRod()); });
-    OnUse(Const::TAG_Koiking, "obj_manaita", [this] { Start(OnUseKoiking()); });
-    OnUse(Const::TAG_Turibaka, "obj_rod", [this] { Start(OnUseTuribaka()); });
+    OnUse(Const::TAG_GoldenRod, "obj_minato", &Stage17Action::OnUseGoldenRod).When([this] { return !isAnimEnd; });
+    OnUse(Const::TAG_OldRod, "obj_minato", &Stage17Action::OnUseOldRod);
+    OnUse(Const::TAG_Koiking, "obj_manaita", &Stage17Action::OnUseKoiking);
+    OnUse(Const::TAG_Turibaka, "obj_rod", &Stage17Action::OnUseTuribaka);
   }
 
+  void OnOpenLockerAction() { Trap(3, 0.2f); }
   void OnTapOldRod() { PickUp(obj_rod_boro, Const::TAG_OldRod); }
   void OnTapGoldenRod() { PickUp(obj_rod_gold, Const::TAG_GoldenRod); }
   void OnTapKoiking() { PickUp(obj_koiking, Const::TAG_Koiking); }
@@ -72,13 +76,13 @@ class Stage17Action : public StageAction {
 
   Routine OnUseGoldenRod() {
     Cast(Const::TAG_GoldenRod, obj_rod_gold_set);
-    co_await Throw(obj_boss_fish, target_boss);
+    co_await ThrowObject(obj_boss_fish, target_boss);
     GameOverAfter(1, 18);
   }
 
   Routine OnUseOldRod() {
     Cast(Const::TAG_OldRod, obj_rod_old_set);
-    co_await Throw(obj_koiking, target_koiking);
+    co_await ThrowObject(obj_koiking, target_koiking);
     Unmask();
   }
 
@@ -102,7 +106,7 @@ class Stage17Action : public StageAction {
   Ref<Object> obj_locker1, obj_locker2;
   Ref<Object> obj_rod_boro, obj_rod_gold, obj_rod;
   Ref<Object> obj_rod_gold_set, obj_rod_old_set;
-  Ref<Object> obj_turibaka;
+  Ref<Object> obj_manaita, obj_turibaka;
   Ref<Object> obj_boss_fish, target_boss;
   Ref<Object> obj_koiking, target_koiking, obj_koiking_set;
   Ref<Object> anim;

@@ -25,6 +25,8 @@ class Stage18Action : public StageAction {
     HasKeyAndDoor(is);
     is.Field("obj_locker1", &Stage18Action::obj_locker1);
     is.Field("obj_locker2", &Stage18Action::obj_locker2);
+    is.Field("obj_box1", &Stage18Action::obj_box1);
+    is.Field("obj_box2", &Stage18Action::obj_box2);
     is.Field("obj_otu", &Stage18Action::obj_otu);
     is.Field("obj_train_orange_green", &Stage18Action::obj_train_orange_green);
     is.Field("obj_train_yellow", &Stage18Action::obj_train_yellow);
@@ -44,13 +46,14 @@ class Stage18Action : public StageAction {
     is.Handler("OnTapTrainYellow", &Stage18Action::OnTapTrainYellow);
     is.Handler("OnTapTrainOrange", &Stage18Action::OnTapTrainOrange);
     is.Handler("OnTapBoss", &Stage18Action::OnTapBoss);
+    is.Handler("OnOpenLockerAction", &Stage18Action::OnOpenLockerAction);
   }
 
  private:
   void SetUp() override {
     PutIn(obj_locker1, obj_train_orange_green, Const::TAG_TrainOrangeGreen);
     PutIn(obj_locker2, obj_otu);
-    OnOpen(obj_locker2, [this] { Trap(3, 0.2f); });
+    OnOpen(obj_locker2, &Stage18Action::OnOpenLockerAction);
     ExitByKey();
     OnUse("item/train*", "train_setarea_left", &Stage18Action::OnUseTrainLeft).When([this] {
       return !obj_train_set_left->IsShown();
@@ -60,6 +63,7 @@ class Stage18Action : public StageAction {
     });
   }
 
+  void OnOpenLockerAction() { Trap(3, 0.2f); }
   void OnTapTrainOranGreen() { PickUp(obj_train_orange_green, Const::TAG_TrainOrangeGreen); }
   void OnTapTrainYellow() { PickUp(obj_train_yellow, Const::TAG_TrainYellow); }
   void OnTapTrainOrange() { PickUp(obj_train_orange, Const::TAG_TrainOrange); }
@@ -111,6 +115,7 @@ class Stage18Action : public StageAction {
   }
 
   Ref<Object> obj_locker1, obj_locker2, obj_otu;
+  Ref<Object> obj_box1, obj_box2;
   Ref<Object> obj_train_orange_green, obj_train_yellow, obj_train_orange;
   Ref<Object> obj_boss, obj_bossNG;
   Ref<Object> obj_bom1, obj_bom2;      // the client's child: waiting, cheering

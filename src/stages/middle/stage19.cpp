@@ -12,6 +12,7 @@ class Stage19Action : public StageAction {
     is.Base<StageAction>();
     HasKeyAndDoor(is);
     is.Field("obj_boss", &Stage19Action::obj_boss);
+    is.Field("obj_shelf", &Stage19Action::obj_shelf);
     is.Field("obj_locker", &Stage19Action::obj_locker);
     is.Field("obj_otu", &Stage19Action::obj_otu);
     is.Field("obj_lighter", &Stage19Action::obj_lighter);
@@ -34,16 +35,18 @@ class Stage19Action : public StageAction {
     is.Handler("OnTapLighter", &Stage19Action::OnTapLighter);
     is.Handler("OnTapBoss", &Stage19Action::OnTapBoss);
     is.Handler("OnTapPokkel", &Stage19Action::OnTapPokkel);
+    is.Handler("OnOpenLockerAction", &Stage19Action::OnOpenLockerAction);
   }
 
  private:
   void SetUp() override {
     PutIn(obj_locker, obj_otu);
-    OnOpen(obj_locker, [this] { Trap(3, 0.2f); });
+    OnOpen(obj_locker, &Stage19Action::OnOpenLockerAction);
     ExitByKey();
     OnUse(Const::TAG_Lighter, "obj_oden", &Stage19Action::OnUseLighter);
   }
 
+  void OnOpenLockerAction() { Trap(3, 0.2f); }
   void OnTapLighter() { PickUp(obj_lighter, Const::TAG_Lighter); }
 
   void OnUseLighter() {
@@ -97,7 +100,7 @@ class Stage19Action : public StageAction {
     GameOverAfter(1, 20);
   }
 
-  Ref<Object> obj_locker, obj_otu, obj_lighter;
+  Ref<Object> obj_shelf, obj_locker, obj_otu, obj_lighter;
   Ref<Object> obj_oden, obj_oden2, obj_oden3;  // cold, boiling, emptied
   // Each diner waits, volunteers, then gives way.
   Ref<Object> obj_boss, obj_boss_handsup, obj_boss3;

@@ -1,0 +1,55 @@
+#include "stages/finale/battle_manager.h"
+
+#include <algorithm>
+
+#include "core/sound/bgm_manager.h"
+#include "engine/time/clock.h"
+#include "stages/finale/stage31battle.h"
+#include "text/localize_util.h"
+
+namespace nocturo {
+namespace {
+
+constexpr double kHurrySeconds = 10;
+constexpr Color kHurryColor{1, 0, 0, 1};
+
+}  // namespace
+
+void BattleManager::Describe(Schema<BattleManager>& is) {
+  is.Field("stage31Action", &BattleManager::stage31Action, Lookup::ByType);
+  is.Field("timebar", &BattleManager::timebar);
+  is.Field("msgWindow", &BattleManager::msgWindow);
+  is.Field("hp_value", &BattleManager::hp_value);
+}
+
+void BattleManager::OnCreate() {
+  if (!IsInstance()) Destroy();
+}
+
+void BattleManager::SetHP(int value) {
+  _hp = value;
+  hp_value->text = std::to_string(std::max(value, 0));
+  if (value >= 0) return;
+  isBattleStarted = false;
+  BgmManager::Instance()->StopImmediately();
+  PlaySE(SEConst::s_gao);
+  stage31Action->doClear();
+}
+
+void BattleManager::ShowMsg(const std::string& msg) {
+  if (isMsgLock) return;
+  msgWindow->font = LocalizeUtil::Ensure().getFontMplusBold();
+  msgWindow->text = msg;
+}
+
+void BattleManager::OnFrame() {
+  if (!isBattleStarted) return;
+  timeCount -= Time().Delta();
+  if (timeCount <= kHurrySeconds) timebar->color = kHurryColor;
+  timebar->fillAmount = static_cast<float>(std::max(timeCount / MAX_TIME, 0.0));
+  if (timeCount > 0) return;
+  isBattleStarted = false;
+  stage31Action->doGameOver();
+}
+
+}  // namespace nocturo

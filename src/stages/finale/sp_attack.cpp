@@ -1,0 +1,116 @@
+#include "stages/finale/sp_attack.h"
+
+#include <algorithm>
+
+#include "core/effects/damage_action.h"
+#include "core/effects/fade_group.h"
+#include "core/sound/se_const.h"
+#include "core/sound/sound_control.h"
+#include "engine/scene/world.h"
+#include "text/localize_util.h"
+
+namespace nocturo {
+namespace {
+
+constexpr Color kFlashColor{1, 120.0f / 255, 120.0f / 255, 1};
+constexpr float kFlashSeconds = 0.05f;
+constexpr float kRevivalDelay = 2;
+// The numbers of quick blows rise side by side, so that each can be read.
+constexpr std::array kNumberLanes{0.0f, -46.0f, 46.0f};
+
+struct PartRules {
+  int fullHp;
+  int damage;  // divides fullHp, so that no blow takes more from the total than the part had left
+  TextTable::Row TextTable::*taunt;
+  TextTable::Row TextTable::*defeatLine;
+};
+
+// In the order of PartsType.
+constexpr std::array kParts{
+    PartRules{840, 42, &TextTable::btlMsg_L_Head, &TextTable::btlMsg_L_Head_Defeat},
+    PartRules{840, 42, &TextTable::btlMsg_R_Head, &TextTable::btlMsg_R_Head_Defeat},
+    PartRules{4150, 83, &TextTable::btlMsg_C_Head, &TextTable::btlMsg_C_Head_Defeat},
+    PartRules{840, 42, &TextTable::btlMsg_L_Hand, &TextTable::btlMsg_L_Hand_Defeat},
+    PartRules{840, 42, &TextTable::btlMsg_R_Hand, &TextTable::btlMsg_R_Hand_Defeat},
+    PartRules{2490, 83, &TextTable::btlMsg_Body2, nullptr},
+};
+
+const PartRules& RulesOf(PartsType part) { return kParts.at(static_cast<int>(part)); }
+BattleManager& Battle() { return *BattleManager::Instance(); }
+void Say(TextTable::Row TextTable::*line) { Battle().ShowMsg(LocalizeUtil::Texts(kStoryOrder).*line); }
+
+}  // namespace
+
+void SPAttack::Describe(Schema<SPAttack>& is) {
+  is.Field("_type", &SPAttack::_type);
+  is.Field("uiParts", &SPAttack::uiParts, Lookup::ByType);
+  is.Field("prefDamage", &SPAttack::prefDamage);
+  is.Field("damageRoot", &SPAttack::damageRoot);
+  is.Handler("DoAttack", &SPAttack::DoAttack);
+}
+
+bool SPAttack::canAttackBody() {
+  using enum PartsType;
+  return std::ranges::all_of(std::array{L_Head, R_Head, C_Head, L_Arm, R_Arm},
+                             [](PartsType part) { return Battle().IsDefeated(part); });
+}
+
+void SPAttack::SetHP() {
+  hp = RulesOf(_type).fullHp;
+  Battle().SetHP(Battle().HP() + hp);
+}
+
+void SPAttack::DoAttack() {
+  if (!canAttack || !Battle().isBattleStarted) return;
+  if (_type == PartsType::Body && !canAttackBody()) return damage(0);
+  Start(effect());
+  damage(RulesOf(_type).damage);
+}
+
+void SPAttack::damage(int dmg) {
+  PlaySE(SEConst::s_attack);
+  Object& number = Instantiate(prefDamage, damageRoot.Get());
+  number.position.x = kNumberLanes.at(blows++ % kNumberLanes.size());
+  Start(number.Require<DamageAction>().damage(dmg));
+  hp -= dmg;
+  Battle().SetHP(Battle().HP() - dmg);
+  if (hp <= 0) return doDefeat();
+  showMsg();
+}
+
+Routine SPAttack::effect() {
+  uiParts->color = kFlashColor;
+  co_await Seconds(kFlashSeconds);
+  uiParts->color = kWhite;
+}
+
+void SPAttack::showMsg() const {
+  Say(_type == PartsType::Body && !canAttackBody() ? &TextTable::btlMsg_Body : RulesOf(_type).taunt);
+}
+
+void SPAttack::doDefeat() {
+  canAttack = false;
+  Battle().SetDefeated(_type, true);
+  // The body stays, for the victory sequence to blow up.
+  if (_type == PartsType::Body) return;
+  PlaySE(SEConst::s_disappear);
+  FadeGroup(Owner(), 1, 0, 1);
+  Say(RulesOf(_type).defeatLine);
+  if (!Battle().IsDefeated(PartsType::C_Head)) Start(ReviveParts());
+}
+
+Routine SPAttack::ReviveParts() {
+  co_await Seconds(kRevivalDelay);
+  // Many fingers can finish the body within the delay, and nothing may rise from a battle that is over.
+  if (!Battle().isBattleStarted) co_return;
+  PlaySE(SEConst::s_gao);
+  SetHP();
+  Battle().SetDefeated(_type, false);
+  Say(&TextTable::btlMsg_Revival);
+  Battle().isMsgLock = true;
+  co_await FadeGroup(Owner(), 0, 1, 1);
+  canAttack = true;
+  Battle().isMsgLock = false;
+}
+
+}  // namespace nocturo

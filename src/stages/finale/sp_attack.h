@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/content/resources.h"
+#include "stages/finale/battle_manager.h"
+
+namespace nocturo {
+
+// One of the company's six parts. The body is safe while any other stands, and the side parts come back for as long as
+// the centre head does.
+class SPAttack : public Component {
+ public:
+  static void Describe(Schema<SPAttack>& is);
+
+  void DoAttack();
+
+  void OnCreate() override { SetHP(); }
+
+ private:
+  static bool canAttackBody();
+
+  void SetHP();
+  void damage(int dmg);
+  Routine effect();
+  void showMsg() const;
+  void doDefeat();
+  Routine ReviveParts();
+
+  PartsType _type = PartsType::Body;
+  Ref<Image> uiParts;
+  Prefab prefDamage;
+  Ref<Object> damageRoot;
+  int hp = 0;
+  int blows = 0;
+  bool canAttack = true;
+};
+
+}  // namespace nocturo
