@@ -2,6 +2,7 @@
 
 #include "core/sound/se_const.h"
 #include "core/sound/sound_control.h"
+#include "engine/scene/world.h"
 
 namespace nocturo {
 
@@ -11,6 +12,12 @@ inline Action WithClick(Action action) {
     PlaySE(SEConst::s_ok);
     action();
   };
+}
+
+// Leaves the click a moment to be heard before the scene changes.
+inline Routine LoadSceneAfterClick(std::string sceneName) {
+  co_await Seconds(0.1f);
+  LoadScene(std::move(sceneName));
 }
 
 }  // namespace nocturo

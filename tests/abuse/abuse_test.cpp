@@ -38,7 +38,8 @@ TEST_P(RandomPlay, NeitherCrashesNorGetsStuck) {
   EXPECT_THAT(result.output, testing::Not(HasSubstr("\"ok\":false")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, RandomPlay, testing::ValuesIn(SceneNames()), [](const auto& scene) { return scene.param; });
+INSTANTIATE_TEST_SUITE_P(Scenes, RandomPlay, testing::ValuesIn(SceneNames()),
+                         [](const auto& scene) { return scene.param; });
 
 // The game stores a new flag every frame until it is killed. Each answer to a step vouches for that frame's flag.
 TEST(Abuse, BeingKilledAtAnyMomentLosesNoEarlierProgress) {
@@ -70,7 +71,8 @@ ProcessResult PlayFirstStage(const std::filesystem::path& saves) {
 TEST(Abuse, DamagedSaveFilesAreReportedAndTheGameGoesOn) {
   const TemporaryFolder saves;
   ASSERT_EQ(PlayFirstStage(saves.Path()).exitCode, 0);
-  for (const auto& file : std::filesystem::directory_iterator(saves.Path())) std::ofstream(file.path()) << "\x80 rubbish";
+  for (const auto& file : std::filesystem::directory_iterator(saves.Path()))
+    std::ofstream(file.path()) << "\x80 rubbish";
 
   const ProcessResult result = PlayFirstStage(saves.Path());
   EXPECT_EQ(result.exitCode, 0) << result.errors;

@@ -9,10 +9,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-TEST(Content, EverySceneBuildsAndTheFontHasEveryCharacter) {
+TEST(Content, NothingIsBrokenOrMissing) {
   const TestGame game;
-  EXPECT_THAT(CheckScenes(), IsEmpty());
-  EXPECT_THAT(CheckCharacters(), IsEmpty());
+  EXPECT_THAT(CheckAllContent(), IsEmpty());
 }
 
 TEST(Content, TheCheckNamesFileAndLine) {

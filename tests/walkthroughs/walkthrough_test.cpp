@@ -4,7 +4,10 @@
 #include <cctype>
 #include <filesystem>
 
+#include "engine/preferences.h"
+#include "host/file_storage.h"
 #include "support/process.h"
+#include "text/const.h"
 
 namespace nocturo {
 namespace {
@@ -38,6 +41,24 @@ TEST_P(Walkthrough, Plays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, Walkthrough, testing::ValuesIn(ScriptNames()), TestName);
+
+TEST(WholeGame, EarnsEverythingFromAnEmptySaveFolder) {
+  const TemporaryFolder saves;
+  const ProcessResult result = RunProcess({kPlaytest, "--data", saves.Path(), kFolder / "moves/whole_game.txt"});
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+
+  std::vector<std::string> keys{Const::SHOWED_ED, Const::SP1_ALBUM_RELEASED, Const::SP2_ALBUM_RELEASED,
+                                Const::SP3_ALBUM_RELEASED, Const::SP4_ALBUM_RELEASED};
+  for (const auto& [prefix, last] :
+       {std::pair{Const::CLEARED_SCENE_, 31}, {Const::SHOWED_CL_, 29}, {Const::SHOWED_GO_, 45}}) {
+    for (int number = 1; number <= last; ++number) keys.push_back(prefix + std::to_string(number));
+  }
+  for (const auto& [index, name] : Const::ItemDicToName) keys.push_back(Const::ITEM_ + name);
+
+  FileStorage storage(NOCTURO_BUILD_DIR "/content", saves.Path());
+  const Preferences progress(storage);
+  for (const std::string& key : keys) EXPECT_EQ(progress.GetInt(key), 1) << key;
+}
 
 }  // namespace
 }  // namespace nocturo

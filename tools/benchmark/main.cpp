@@ -155,9 +155,10 @@ void MeasureLoads(DesktopHost& host, Engine& engine, double bareMebibytes) {
   for (const auto& [scene, its] : timesByScene) slowest = std::max(slowest, {std::ranges::max(its), scene});
   fmt::print("a scene load up to its first frame: median {:.0f} ms, worst {:.0f} ms ({}), the full album {:.0f} ms\n",
              Median(times), slowest.first, slowest.second, Median(timesByScene[Const::SCENE_ALBUM]));
-  fmt::print("memory: at most {:.0f} MiB, against the bare program's {:.0f}; {:.0f} MiB after {} loads, {:.0f} after {}\n",
-             MebibytesOf(getpid(), "VmHWM:"), bareMebibytes, memoryAfterRounds[1], 2 * timesByScene.size(),
-             memoryAfterRounds.back(), times.size());
+  fmt::print(
+      "memory: at most {:.0f} MiB, against the bare program's {:.0f}; {:.0f} MiB after {} loads, {:.0f} after {}\n",
+      MebibytesOf(getpid(), "VmHWM:"), bareMebibytes, memoryAfterRounds[1], 2 * timesByScene.size(),
+      memoryAfterRounds.back(), times.size());
 }
 
 void MeasureContent() {

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kClearCount = 29;
 constexpr int kGameOverCount = 45;
+constexpr int kSpecialCount = 4;
 
 // The files below a folder of the content, by their paths within the content.
 std::vector<std::filesystem::path> FilesIn(const char* folder) {
@@ -44,6 +45,9 @@ std::vector<std::string> ListedPictures() {
   }
   for (int id = 1; id <= kClearCount; ++id) names.push_back(fmt::format("clear_{:02}", id));
   for (int id = 1; id <= kGameOverCount; ++id) names.push_back(fmt::format("gameover_{:02}", id));
+  for (int id = 0; id < kSpecialCount; ++id) {
+    for (const char* list : {"special", "special_jp"}) names.push_back(fmt::format("{}_{}", list, id));
+  }
   return names;
 }
 

@@ -15,7 +15,8 @@ struct ProcessResult {
   std::string errors;
 };
 
-// A program that runs beside this one, and is ended with this object. The first word names it, and the rest are its arguments.
+// A program that runs beside this one, and is ended with this object. The first word names it, and the rest are its
+// arguments.
 class Process {
  public:
   explicit Process(std::vector<std::string> words, const std::string& input = "");

@@ -12,7 +12,8 @@ namespace {
 constexpr int kStrayEvents = 150;
 // Longer than any cutscene.
 constexpr double kLongestBlockSeconds = 180;
-constexpr std::array<Vec2, 6> kWindowSizes{{{640, 1136}, {640, 1136}, {1080, 2340}, {1536, 2048}, {1600, 700}, {180, 320}}};
+constexpr std::array<Vec2, 6> kWindowSizes{
+    {{640, 1136}, {640, 1136}, {1080, 2340}, {1536, 2048}, {1600, 700}, {180, 320}}};
 
 bool TakesTaps(Object& object) { return PointerRouter::TapTarget(&object) == &object; }
 

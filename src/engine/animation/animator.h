@@ -67,7 +67,7 @@ class Animator : public Component {
   std::vector<Track> tracks;
   std::vector<Cue> events;
   std::optional<float> length;  // up to the last key or event unless given
-  float timeUnit = 1;  // the seconds that a time of 1 in the clip stands for
+  float timeUnit = 1;           // the seconds that a time of 1 in the clip stands for
   bool loop = false;
   double time = 0;
   std::size_t nextEvent = 0;

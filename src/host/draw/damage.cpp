@@ -15,7 +15,8 @@ class Area {
     for (const Vertex& corner : quad.corners) {
       const Vec2 point = corner.position;
       least = {std::min(least.x, std::max(point.x, quad.clip.x)), std::min(least.y, std::max(point.y, quad.clip.y))};
-      most = {std::max(most.x, std::min(point.x, quad.clip.Right())), std::max(most.y, std::min(point.y, quad.clip.Bottom()))};
+      most = {std::max(most.x, std::min(point.x, quad.clip.Right())),
+              std::max(most.y, std::min(point.y, quad.clip.Bottom()))};
     }
   }
 

@@ -12,7 +12,8 @@ namespace {
 SDL_Color ToSdlColor(Color color) { return std::bit_cast<SDL_Color>(ToPixel(color)); }
 
 SDL_Rect ToSdlRect(const Rect& rect) {
-  return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width), static_cast<int>(rect.height)};
+  return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
+          static_cast<int>(rect.height)};
 }
 
 SDL_BlendMode PremultipliedBlend() {

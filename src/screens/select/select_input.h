@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include "core/paging/snap_scroll_rect.h"
-#include "engine/input/pointer_router.h"
 #include "engine/ui/widgets.h"
+#include "screens/paging/page_swipe.h"
 
 namespace nocturo {
 
@@ -24,22 +23,17 @@ class SelectUIAction : public Component {
   Ref<Object> helpMenu;
 };
 
-// Turns the select screen's pages by a swipe anywhere on the screen.
-class SelectStageSwipe : public Component {
+// Turns the select screen's pages, unless a stage is starting or the help is open.
+class SelectStageSwipe : public PageSwipe {
  public:
   static void Describe(Schema<SelectStageSwipe>& is);
 
-  void OnEnable() override;
-  void OnFrame() override;
-
  private:
-  void OnSwipe(const Swipe& swipe);
+  bool IsFrozen() const override;
+  bool IsCovered() const override { return selectUI->isActiveHelp() || howToPanel->IsShown(); }
 
   Ref<SelectUIAction> selectUI;
   Ref<Object> howToPanel;
-  Ref<SnapScrollRect> scrollRect;
-  // The view may have turned the page itself by the time a swipe is reported, so swipes count from this one.
-  int pageBeforeSwipe = 0;
 };
 
 }  // namespace nocturo

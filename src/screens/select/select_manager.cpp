@@ -1,41 +1,24 @@
 #include "screens/select/select_manager.h"
 
 #include <algorithm>
-#include <array>
 
 #include "core/data/flag.h"
 #include "core/flow/stage_manager.h"
 #include "core/sound/bgm_manager.h"
 #include "core/sound/sound_control.h"
 #include "engine/ui/image.h"
+#include "screens/album/album_records.h"
+#include "screens/click.h"
 #include "text/const.h"
 
 namespace nocturo {
 namespace {
 
 constexpr int kUnbadgedItem = 70;
-constexpr int kLastClearId = 29;
-constexpr int kLastGameOverId = 45;
-constexpr std::array kSpecialPictureKeys{Const::SP1_ALBUM_RELEASED, Const::SP2_ALBUM_RELEASED,
-                                         Const::SP3_ALBUM_RELEASED, Const::SP4_ALBUM_RELEASED};
 constexpr float kJumpSmoothness = 100;
 constexpr float kGlideSmoothness = 10;
 
 bool IsNew(const Flag& earned, const Flag& viewed) { return earned.IsSet() && !viewed.IsSet(); }
-
-bool HasNewOutcome(const char* earnedPrefix, const char* viewedPrefix, int lastId) {
-  for (int id = 1; id <= lastId; ++id) {
-    if (IsNew({earnedPrefix, id}, {viewedPrefix, id})) return true;
-  }
-  return false;
-}
-
-bool HasNewSpecialPicture() {
-  for (int id = 0; id < std::ssize(kSpecialPictureKeys); ++id) {
-    if (IsNew(Flag(kSpecialPictureKeys[id]), {"ALBUM_VIEW_SP", id})) return true;
-  }
-  return false;
-}
 
 std::optional<int> LaterPageOf(int stage) {
   if (stage >= 11 && stage <= 20) return 1;
@@ -76,10 +59,7 @@ bool SelectManager::checkNewItem() {
   });
 }
 
-bool SelectManager::checkNewScene() {
-  return HasNewOutcome(Const::SHOWED_CL_, "ALBUM_VIEW_CL", kLastClearId) ||
-         HasNewOutcome(Const::SHOWED_GO_, "ALBUM_VIEW_GO", kLastGameOverId) || HasNewSpecialPicture();
-}
+bool SelectManager::checkNewScene() { return HasNewAlbumPicture(); }
 
 bool SelectManager::checkStageUnlock(int stage) { return StageManager::isCleared(stage); }
 
@@ -118,21 +98,16 @@ void SelectManager::OnTapConfig() {
   configPanel->Show();
 }
 
-void SelectManager::onTapHome() { Start(LoadScene(Const::SCENE_TITLE)); }
+void SelectManager::onTapHome() { Start(LoadSceneAfterClick(Const::SCENE_TITLE)); }
 
 void SelectManager::OnTapSceneCollection() {
   PlaySE(SEConst::s_ok);
-  Start(LoadScene(Const::SCENE_ALBUM));
+  Start(LoadSceneAfterClick(Const::SCENE_ALBUM));
 }
 
 void SelectManager::OnTapItemLib() {
   PlaySE(SEConst::s_ok);
-  Start(LoadScene(Const::SCENE_ITEMS));
-}
-
-Routine SelectManager::LoadScene(std::string sceneName) {
-  co_await Seconds(0.1f);
-  nocturo::LoadScene(sceneName);
+  Start(LoadSceneAfterClick(Const::SCENE_ITEMS));
 }
 
 }  // namespace nocturo

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "core/paging/snap_scroll_rect.h"
@@ -27,7 +26,6 @@ class SelectManager : public Component {
 
  private:
   static bool checkStageUnlock(int stage);
-  static Routine LoadScene(std::string sceneName);
 
   void OpenWindows();
   void setSuccessImage(int stage);
