@@ -79,12 +79,11 @@ class Stage5Action : public StageAction {
     }
   }
 
-  Ref<Object> obj_window;
+  Ref<Object> obj_window, ani_crowing;
   Ref<Object> obj_sink, obj_freezer;
   Ref<Object> obj_egg, obj_mask;
   Ref<Object> obj_boss, obj_player;
   Ref<Object> obj_egg_set, obj_player_niwatori, obj_boss_set;
-  Ref<Object> ani_crowing;
   bool checkHiyoko = false;
 };
 
