@@ -62,6 +62,8 @@ class Renderer {
 
   virtual TextureId CreateTexture(const Bitmap& bitmap) = 0;
   virtual void UpdateTexture(TextureId texture, int x, int y, const Bitmap& patch) = 0;
+  // As it looks on black.
+  virtual Bitmap ReadTexture(TextureId texture) = 0;
   virtual void FreeTexture(TextureId texture) = 0;
 
   // Draws the frame into memory instead of on the screen.

@@ -29,7 +29,11 @@ class BaseHost : public Host, public Device {
   bool IsEditor() const override { return isEditor; }
   std::string PackageName() const override { return "com.nocturo.nocturo3"; }
   std::string SystemLanguage() const override { return systemLanguage; }
+  // A link that cannot be opened is put on the clipboard, and the player is told.
+  void OpenUrl(const std::string& address) final;
 
+  // Answers whether the browser took the page.
+  virtual bool OpenInBrowser(const std::string& address) = 0;
   // Answers whether the text got there.
   virtual bool CopyToClipboard(const std::string& text) = 0;
 

@@ -1,7 +1,5 @@
 #include "host/desktop_host.h"
 
-#include "engine/base/log.h"
-
 namespace nocturo {
 
 DesktopHost::DesktopHost(const char* title, std::filesystem::path contentFolder, std::filesystem::path saveFolder)
@@ -12,11 +10,7 @@ Speaker& DesktopHost::GetSpeaker() {
   return silence;
 }
 
-// Addresses can come from a server, and the desktop would open a local file or program just as readily as a page.
-void DesktopHost::OpenUrl(const std::string& address) {
-  const bool isWebPage = address.starts_with("https://") || address.starts_with("http://");
-  if (!isWebPage || SDL_OpenURL(address.c_str()) != 0) Report("This address cannot be opened here: " + address);
-}
+bool DesktopHost::OpenInBrowser(const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; }
 
 void DesktopHost::SetTextInput(bool wanted) {
   if (wanted) {

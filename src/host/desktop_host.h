@@ -16,7 +16,7 @@ class DesktopHost : public BaseHost {
   Speaker& GetSpeaker() override;
   Storage& GetStorage() override { return storage; }
 
-  void OpenUrl(const std::string& address) override;
+  bool OpenInBrowser(const std::string& address) override;
   void SetTextInput(bool wanted) override;
   bool CopyToClipboard(const std::string& text) override;
 

@@ -33,7 +33,10 @@ class HeadlessHost : public BaseHost {
   Speaker& GetSpeaker() override { return speaker; }
   Storage& GetStorage() override { return storage; }
 
-  void OpenUrl(const std::string& address) override { openedUrls.push_back(address); }
+  bool OpenInBrowser(const std::string& address) override {
+    openedUrls.push_back(address);
+    return true;
+  }
   void SetTextInput(bool wanted) override { wantsText = wanted; }
   bool CopyToClipboard(const std::string& text) override {
     clipboard = text;

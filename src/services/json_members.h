@@ -7,10 +7,7 @@
 
 namespace nocturo {
 
-// The member of that name in any letter case; nothing if it is missing or null. Throws if the value is no object.
-const Json* FindMember(const Json& object, std::string_view name);
-
-// The same for a member that holds a text. A number is read as its text.
+// The member of that name as a text, if there is one. A number is read as its text.
 std::optional<std::string> FindText(const Json& object, std::string_view name);
 
 // For settings files, in which an unreadable text counts as none.

@@ -31,9 +31,11 @@ TEST_F(TileMaps, LayersAreReadInOrderAndShortOnesFilledWithZeros) {
 }
 
 TEST_F(TileMaps, AFaultyMapGivesAnErrorAndNoLayers) {
+  std::string manyLayers;
+  for (int i = 0; i < 40; ++i) manyLayers += Layer("1");
   int errors = 0;
   for (const std::string& fault : {Layer("1,x"), Layer("1,2,3"), Layer("1\n2\n3"), Layer("1", "-1"),
-                                   Layer("1", "2000000000"), std::string("<layer")}) {
+                                   Layer("1", "2000000000"), std::string("<layer"), manyLayers}) {
     EXPECT_EQ(Load("<map>" + Layer("1") + "</map>").layers.size(), 1u);
     EXPECT_EQ(Load("<map>" + Layer("1") + fault + "</map>").layers.size(), 0u) << fault;
     EXPECT_EQ(game.log.Count("text/maps/room.xml"), ++errors) << fault;

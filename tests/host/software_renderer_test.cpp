@@ -96,5 +96,22 @@ TEST_F(SoftwareRendererTest, DecodesWhatItEncodesButNothingOversizedOrBroken) {
   EXPECT_FALSE(renderer.Decode("<html>", 80));
 }
 
+TEST_F(SoftwareRendererTest, RefusesPicturesMadeToStallOrOutgrowTheDecoder) {
+  using namespace std::string_literals;
+  const std::string png = renderer.Encode(Stripes(10, 8), ImageFormat::Png);
+  const std::string jpeg = renderer.Encode(Stripes(10, 8), ImageFormat::Jpeg);
+  std::string scans;
+  for (int i = 0; i < 100; ++i) scans += "\xff\xda";
+  const std::string onePixelFrame = "\xff\xc0\0\x0b\x08\0\x01\0\x01"s;
+  const std::pair<const char*, std::string> pictures[] = {
+      {"a small size ahead of the true one", std::string(png).insert(8, "\0\0\0\x08noTe\0\0\0\x01\0\0\0\x01...."s)},
+      {"a small frame that the decoder skips",
+       std::string(jpeg).insert(2, "\xff\xd0\0\x06\xff\xfe\0\x0b"s + onePixelFrame)},
+  };
+  for (const auto& [name, bytes] : pictures) EXPECT_FALSE(renderer.Decode(bytes, 79)) << name;
+  EXPECT_FALSE(renderer.Decode(png.substr(0, 33) + "\x7f\xff\xff\xf0noTe", 80)) << "an endless chunk";
+  EXPECT_FALSE(renderer.Decode(jpeg + scans, 80));
+}
+
 }  // namespace
 }  // namespace nocturo

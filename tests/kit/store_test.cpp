@@ -79,6 +79,7 @@ TEST_F(StoreTest, AnyUnusableFileGivesWayToTheBackup) {
       WriteSaveRecord("{\"intPool\":"),
       WriteSaveRecord("null"),
       WriteSaveRecord(R"({"intPool":{"a":{"Value":"text"}}})"),
+      WriteSaveRecord(R"({"intPool":{"a":{"Value":3e55}}})"),
       WriteSaveRecord("{\"a\":" + std::string(200000, '[') + std::string(200000, ']') + ",\"b\":1}"),
   };
   for (const std::size_t at : {0, 7, 9, 15, 16, 100}) {

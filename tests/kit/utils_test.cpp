@@ -82,6 +82,16 @@ TEST_F(UtilsTest, SharingCopiesTheTextAndSaysWhereThePictureIs) {
   EXPECT_EQ(game.host.clipboard, "【title】\ndesc url");
 }
 
+TEST_F(UtilsTest, ARepeatedNoticeShowsOnceAndOnlyWhatTheFontHas) {
+  for (int tap = 0; tap < 2; ++tap) {
+    OVCoreUtils::SocialShare("", "desc", "url", "/media/Иван\xff/CL.png");
+    game.Step();
+  }
+  EXPECT_THAT(AlertMessage().text, testing::EndsWith("\n/media/…/CL.png"));
+  game.Tap("btnAlertOk");
+  EXPECT_EQ(Find("alert"), nullptr);
+}
+
 TEST_F(UtilsTest, TheUserIdIsMadeOnceAndKept) {
   const std::string id = FrameworkUtils::GetRandomUserId();
   EXPECT_THAT(id, MatchesRegex("android[0-9a-f]{12}4[0-9a-f]{3}[89ab][0-9a-f]{15}"));

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include "core/sound/bgm_manager.h"
 #include "kit/store/x_player_prefs.h"
+#include "screens/adverts/movie_ads_manager.h"
 #include "services/adverts/ad_manager.h"
 #include "services/adverts/admob_ad.h"
 #include "services/adverts/game_ad_manager.h"
@@ -113,6 +115,18 @@ TEST_P(EitherNetwork, WithNothingToShowTheVideoFailsAndPlayGoesOn) {
   EXPECT_EQ(TapReachesRoom({10, 10}), GetParam() == kKitLibrary);
 }
 
+TEST_F(Adverts, TheMusicHoldsStillDuringAVideo) {
+  Launch();
+  BgmManager::Ensure().Play("BGM_take2_192bit", true);
+  game.Wait(3);
+  const AudioSource& music = game.Get("BgmManager").Require<AudioSource>();
+  AskForVideo();
+  game.Wait(1);
+  EXPECT_EQ(music.Pitch(), 0);
+  game.Wait(2.2);
+  EXPECT_EQ(music.Pitch(), 1);
+}
+
 TEST_F(Adverts, LateAndRepeatedMessagesGiveNoSecondOutcome) {
   Launch();
   game.host.plugins.adverts.isFailing = true;
@@ -204,12 +218,26 @@ TEST_F(Adverts, ResultButtonsThatAreMissingAreSkipped) {
 TEST_F(Adverts, TheOlderComponentsShowNothingAndKeepOneManagerEach) {
   for (int load = 0; load < 2; ++load) {
     game.OpenXml(R"(<scene><AdmobMovieAdsManager/><ReturnADManager/><ReturnAD/><SelectStageAdManager/>
+                           <InStageAdManager/><LocalPositionPrinter/>
                            <object name="ButtonOK" rect="0 0 99 99" button="true"/></scene>)");
   }
   game.Tap("ButtonOK");
   EXPECT_THAT(game.TakeSounds(), testing::ElementsAre("s_OK"));
   EXPECT_EQ(game.log.Count("RequestRewardBasedVideo"), 1);
   EXPECT_EQ(Banners(), 0);
+}
+
+TEST_F(Adverts, TheOlderManagerRewardsAVideoAndPicksTheSceneAfterAnInterstitial) {
+  game.Open("stage1");
+  auto& manager = CreateObject("movies").Add<AdmobMovieAdsManager>();
+  manager.HandleRewardBasedVideoClosed();
+  EXPECT_TRUE(game.log.Has("doReward"));
+
+  AdmobMovieAdsManager::AdMode = AdmobMovieAdsManager::AD_MODE::SELECT;
+  manager.HandleInterstitialEnded();
+  AdmobMovieAdsManager::AdMode = AdmobMovieAdsManager::AD_MODE::RELOAD;
+  game.Wait(3);
+  EXPECT_EQ(ActiveSceneName(), "select");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "host/app_lifecycle.h"
 #include "kit/store/x_player_prefs.h"
 #include "services/analytics/tracker_mgr.h"
 #include "services_game.h"
@@ -57,6 +58,15 @@ TEST_F(Launching, OnlyTheSecondRefocusIsLogged) {
   }
 }
 
+TEST_F(Launching, TheRatingComponentLogsLeavingAndReturning) {
+  game.OpenXml(R"(<scene><prefab use="launch"/><OrvaneAppRate/></scene>)");
+  LeaveApp(game.engine);
+  EXPECT_TRUE(game.log.Has("OnApplicationFocus isPause:True isFocus:False"));
+  EXPECT_EQ(game.log.Count("AppGoesToBackground"), 0);
+  ReturnToApp(game.engine);
+  EXPECT_EQ(game.log.Count("AppGoesToBackground"), 2);
+}
+
 TEST_F(Launching, TheTrackerStartsOnceWithPurchaseRecordsOff) {
   game.AddFile(kTrackerFile, R"({"TapDB_Tracker_AppID": "app", "TapDB_Tracker_ChannelID": "shop"})");
   Launch();
@@ -71,6 +81,13 @@ TEST_F(Launching, TheTrackerStartsOnceWithPurchaseRecordsOff) {
   tracker.OnRecordPurchaseRequest({.price = 1.259f});
   ASSERT_EQ(Analytics("chargeRequest").size(), 1u);
   EXPECT_EQ(Analytics("chargeRequest")[0]["amount"], 125);
+
+  tracker.OnRecordPurchaseSuccess("paid", "drink");
+  tracker.OnRecordPurchaseFail("refused", "drink");
+  tracker.OnRecordPurchaseSuccessOnly({.price = 2});
+  EXPECT_EQ(Analytics("chargeSuccess").at(0)["orderId"], "paid");
+  EXPECT_EQ(Analytics("chargeFail").at(0)["reason"], "Fail");
+  EXPECT_EQ(Analytics("chargeOnlySuccess").at(0)["amount"], 200);
 }
 
 TEST_F(Launching, AnUnreadableTrackerFileCountsAsMissing) {

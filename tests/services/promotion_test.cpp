@@ -123,6 +123,21 @@ TEST_F(Promotion, TilesOpenAllowedLinksAtMostTwiceASecond) {
   EXPECT_TRUE(game.log.Has("openHPLink: call method error."));
 }
 
+TEST_F(Promotion, AStoreLinkIsCopiedAndExplainedInsteadOfOpened) {
+  const std::string link = "market://details?id=com.example.other";
+  List({link});
+  OpenPanel();
+  ASSERT_TRUE(AwaitTile(link));
+  game.Wait(0.6);
+  game.Tap("[WebBtn]" + link);
+  EXPECT_TRUE(game.host.openedUrls.empty());
+  EXPECT_EQ(game.host.clipboard, link);
+  game.Wait(7);
+  EXPECT_FALSE(TapReachesRoom());
+  game.Tap("btnAlertOk");
+  EXPECT_TRUE(TapReachesRoom());
+}
+
 TEST_F(Promotion, TheCloseButtonWorksOnceTheWidePanelHasComeIn) {
   List({"https://example.com/a"});
   game.engine.Resize({1280, 1136});

@@ -79,6 +79,9 @@ TEST_F(Sharing, TheScreenOrAPictureIsSharedAsAJpegFile) {
   const Picture picture("sns_us");
   OrvaneNativeShare::Instance().ShareTexture("title", "look", "", picture);
   EXPECT_EQ(sharedWidth(), picture.ReadPixels().width);
+  const Picture downloaded(Bitmap{3, 1, std::vector<std::uint8_t>(12, 255)});
+  OrvaneNativeShare::Instance().ShareTexture("", "", "", downloaded);
+  EXPECT_EQ(sharedWidth(), 3);
   EXPECT_EQ(game.log.Count("create temp screenshot directory"), 1);
 }
 

@@ -12,6 +12,8 @@ namespace nocturo {
 namespace {
 
 constexpr int kLongestSide = 1024;
+// An empty layer takes a line to write and can take megabytes to hold.
+constexpr int kMostLayers = 32;
 
 // The pieces of a text between separators, without the blank ones.
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -55,6 +57,7 @@ TMELoader::Layer2D ReadLayer(const Node& element) {
 void CollectLayers(const Node& element, std::vector<TMELoader::Layer2D>& layers) {
   for (const Node& child : element.children) {
     if (element.name == "map" && child.name == "layer") {
+      if (std::ssize(layers) == kMostLayers) child.Fail(fmt::format("more than {} layers", kMostLayers));
       layers.push_back(ReadLayer(child));
     } else {
       CollectLayers(child, layers);

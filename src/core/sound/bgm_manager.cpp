@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
+#include "kit/app/sound_pause_components.h"
 
 namespace nocturo {
 
@@ -34,6 +35,7 @@ void BgmManager::OnCreate() {
     source->SetVolume(0);
     source->loop = true;
   }
+  Owner().Add<SoundPauseComponents>().CAudiosources.assign(AudioSources.begin(), AudioSources.end());
   for (const Sound& track : Content().Music()) AudioClipDict.emplace(track.name, track);
 }
 

@@ -9,6 +9,8 @@ namespace nocturo {
 
 // The words of a text, parted by white space.
 std::vector<std::string> SplitWords(std::string_view text);
+// Changes ASCII letters only, whatever the locale.
+std::string LowerCase(std::string_view text);
 
 // A pattern is a whole name, or the start of one followed by '*'.
 bool MatchesPattern(std::string_view name, std::string_view pattern);

@@ -60,6 +60,7 @@ TextureId Picture::Texture() const {
 }
 
 Bitmap Picture::ReadPixels() const {
+  if (data && data->name.empty()) return data->renderer.ReadTexture(data->texture);
   const std::string path = "pictures/" + Name() + ".png";
   std::optional<Bitmap> bitmap =
       Content().host.GetRenderer().Decode(Content().ReadText(path).value_or(""), kMaxPicturePixels);

@@ -162,8 +162,9 @@ void ReadValue(std::optional<T>& value, const Node& node, Scope scope) {
 // A list is an element with a child for each entry, or a text with a word for each.
 template <class T>
 void ReadValue(std::vector<T>& values, const Node& node, Scope scope) {
+  using Listed = std::conditional_t<detail::kIsRef<T>, Object, T>;
   values.clear();
-  for (const Node& entry : detail::ListEntries(node, scope, detail::kIsRef<T> ? typeid(Object) : typeid(T))) {
+  for (const Node& entry : detail::ListEntries(node, scope, typeid(Listed))) {
     T value{};
     ReadValue(value, entry, scope);
     values.push_back(std::move(value));

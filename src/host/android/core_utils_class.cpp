@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <cstdlib>
+
 #include "engine/base/encoding.h"
 #include "engine/engine.h"
 #include "host/android/alert.h"
@@ -36,10 +38,17 @@ std::string DeviceId(Storage& storage) {
   return id;
 }
 
+// The home folder is named after the player, in a script that the game's font may lack.
+std::string Shortened(const std::string& path) {
+  const char* home = std::getenv("HOME");
+  const std::string prefix = home ? (std::filesystem::path(home) / "").string() : "";
+  return prefix.size() > 1 && path.starts_with(prefix) ? "~/" + path.substr(prefix.size()) : path;
+}
+
 // The desktop has no share sheet, so the player gets the makings of a post.
 void Share(const CopyText& copyText, const std::string& text, const std::string& imagePath) {
   std::string notice = copyText(text) ? "分享文字已复制到剪贴板。" : "无法把分享文字复制到剪贴板。";
-  if (!imagePath.empty()) notice += "\n图片保存在：\n" + imagePath;
+  if (!imagePath.empty()) notice += "\n图片保存在：\n" + Shortened(imagePath);
   ShowAlert("分享", notice);
 }
 

@@ -7,7 +7,11 @@
 namespace nocturo {
 namespace {
 
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kJpegSignature = "\xff\xd8";
 constexpr int kJpegQuality = 90;
+// A scan can be ten bytes long and still cost a pass over the whole picture. Encoders write about ten.
+constexpr int kMaxJpegScans = 64;
 
 // Zero beyond the end of the bytes.
 std::uint64_t BigEndianAt(std::string_view bytes, std::size_t offset, std::size_t length) {
@@ -17,22 +21,67 @@ std::uint64_t BigEndianAt(std::string_view bytes, std::size_t offset, std::size_
   return number;
 }
 
-std::uint64_t JpegPixelCount(std::string_view bytes) {
-  for (std::size_t at = 2; BigEndianAt(bytes, at, 1) == 0xff;) {
-    const std::uint64_t marker = BigEndianAt(bytes, at + 1, 1);
-    const bool startsFrame = marker >= 0xc0 && marker <= 0xc2;
-    if (startsFrame) return BigEndianAt(bytes, at + 5, 2) * BigEndianAt(bytes, at + 7, 2);
-    const bool isPadding = marker == 0xff;
-    at += isPadding ? 1 : 2 + BigEndianAt(bytes, at + 2, 2);
-  }
-  return 0;
+bool IsWithin(std::uint64_t width, std::uint64_t height, int maxPixels) {
+  return width * height > 0 && width * height <= static_cast<std::uint64_t>(maxPixels);
 }
 
-// Read from the header, so that an oversized picture is refused before memory is taken for it.
-std::uint64_t AnnouncedPixelCount(std::string_view bytes) {
-  if (bytes.starts_with("\x89PNG")) return BigEndianAt(bytes, 16, 4) * BigEndianAt(bytes, 20, 4);
-  if (bytes.starts_with("\xff\xd8")) return JpegPixelCount(bytes);
-  return 0;
+SDL_Surface* Load(SDL_Surface* (*loader)(SDL_RWops*), std::string_view bytes) {
+  const SdlHandle<SDL_RWops> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+  return stream ? loader(stream.get()) : nullptr;
+}
+
+// The file with only the chunks that make up its pixels, or nothing if it is cut short. The decoder would read on past
+// the end of the bytes for as long as a chunk claims to be, and would unpack any amount of compressed text.
+std::string BarePng(std::string_view bytes) {
+  constexpr std::size_t kChunkOverhead = 12;  // length, type and checksum
+  std::string bare(kPngSignature);
+  for (bytes.remove_prefix(bare.size()); bytes.size() >= kChunkOverhead;) {
+    const std::uint64_t size = kChunkOverhead + BigEndianAt(bytes, 0, 4);
+    if (size > bytes.size()) break;
+    const std::string_view type = bytes.substr(4, 4);
+    const bool isCritical = (type[0] & 0x20) == 0;
+    if (isCritical || type == "tRNS") bare += bytes.substr(0, size);
+    if (type == "IEND") return bare;
+    bytes.remove_prefix(size);
+  }
+  return "";
+}
+
+SDL_Surface* LoadPng(std::string_view bytes, int maxPixels) {
+  const std::string png = BarePng(bytes);
+  if (png.empty() || png.substr(12, 4) != "IHDR") return nullptr;
+  return IsWithin(BigEndianAt(png, 16, 4), BigEndianAt(png, 20, 4), maxPixels) ? Load(IMG_LoadPNG_RW, png) : nullptr;
+}
+
+// Only tables, comments and application data may come before the frame. Past anything else the decoder could find
+// another frame than this one.
+std::optional<std::size_t> FindJpegFrame(std::string_view bytes) {
+  for (std::size_t at = kJpegSignature.size(); BigEndianAt(bytes, at, 1) == 0xff;) {
+    const std::uint64_t marker = BigEndianAt(bytes, at + 1, 1);
+    if (marker >= 0xc0 && marker <= 0xc2) return at;
+    const bool isPadding = marker == 0xff;
+    const bool isTable = marker == 0xc4 || marker == 0xdb || marker == 0xdd;
+    const bool isNote = marker == 0xfe || (marker >= 0xe0 && marker <= 0xef);
+    if (!isPadding && !isTable && !isNote) break;
+    at += isPadding ? 1 : 2 + BigEndianAt(bytes, at + 2, 2);
+  }
+  return std::nullopt;
+}
+
+int CountJpegScans(std::string_view bytes) {
+  constexpr std::string_view kStartOfScan = "\xff\xda";
+  int scans = 0;
+  for (std::size_t at = bytes.find(kStartOfScan); at != bytes.npos; at = bytes.find(kStartOfScan, at + 1)) ++scans;
+  return scans;
+}
+
+SDL_Surface* LoadJpeg(std::string_view bytes, int maxPixels) {
+  const std::optional<std::size_t> at = FindJpegFrame(bytes);
+  if (!at) return nullptr;
+  const std::string_view frame = bytes.substr(*at);
+  const bool isModest =
+      IsWithin(BigEndianAt(frame, 7, 2), BigEndianAt(frame, 5, 2), maxPixels) && CountJpegScans(frame) <= kMaxJpegScans;
+  return isModest ? Load(IMG_LoadJPG_RW, bytes) : nullptr;
 }
 
 SdlHandle<SDL_RWops> StreamInto(std::string& bytes) {
@@ -56,10 +105,9 @@ SdlHandle<SDL_RWops> StreamInto(std::string& bytes) {
 }  // namespace
 
 std::optional<Bitmap> DecodeImage(std::string_view bytes, int maxPixels) {
-  const std::uint64_t pixelCount = AnnouncedPixelCount(bytes);
-  if (pixelCount == 0 || pixelCount > static_cast<std::uint64_t>(maxPixels)) return std::nullopt;
-
-  SdlHandle<SDL_Surface> surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+  SdlHandle<SDL_Surface> surface;
+  if (bytes.starts_with(kPngSignature)) surface.reset(LoadPng(bytes, maxPixels));
+  if (bytes.starts_with(kJpegSignature)) surface.reset(LoadJpeg(bytes, maxPixels));
   if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!surface) return std::nullopt;
 

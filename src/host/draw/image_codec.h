@@ -5,7 +5,8 @@
 
 namespace nocturo {
 
-// Nothing for bytes that are no PNG or JPEG, or whose header announces more than maxPixels.
+// Nothing for bytes that are no PNG or JPEG, or whose header announces more than maxPixels: an oversized picture
+// is refused before memory is taken for it.
 std::optional<Bitmap> DecodeImage(std::string_view bytes, int maxPixels);
 std::string EncodeImage(const Bitmap& bitmap, ImageFormat format);
 

@@ -15,6 +15,7 @@ class SoftwareRenderer : public Renderer {
 
   TextureId CreateTexture(const Bitmap& bitmap) override;
   void UpdateTexture(TextureId texture, int x, int y, const Bitmap& patch) override;
+  Bitmap ReadTexture(TextureId texture) override { return textures.at(texture).Level(0).ToOpaqueBitmap(); }
   void FreeTexture(TextureId texture) override { textures.erase(texture); }
 
   Bitmap Capture(const DrawList& frame) override { return Draw(frame).ToOpaqueBitmap(); }

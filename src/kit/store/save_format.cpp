@@ -1,5 +1,6 @@
 #include "kit/store/save_format.h"
 
+#include <climits>
 #include <cmath>
 
 #include "kit/store/crc32.h"
@@ -44,6 +45,14 @@ Json WriteField(float value) {
 }
 
 void ReadField(const Json& record, const char* name, auto& field) { ReadMember(record, name, field); }
+
+// The JSON reader would cast any number, however large.
+void ReadField(const Json& record, const char* name, int& field) {
+  double number = field;
+  ReadMember(record, name, number);
+  if (number < INT_MIN || number > INT_MAX) throw std::runtime_error("the save record has an integer out of range");
+  field = static_cast<int>(number);
+}
 
 void ReadField(const Json& record, const char* name, float& field) {
   if (record.contains(name) && record[name].is_string()) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/encoding.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/engine.h"
 
 namespace nocturo {
@@ -18,6 +19,14 @@ const char* UserIdPrefix(Platform platform) {
 }
 
 }  // namespace
+
+const Json* FindMember(const Json& object, std::string_view name) {
+  const std::string wanted = LowerCase(name);
+  for (const auto& [key, value] : object.get_ref<const Json::object_t&>()) {
+    if (LowerCase(key) == wanted && !value.is_null()) return &value;
+  }
+  return nullptr;
+}
 
 Json FrameworkUtils::Parse(std::string_view json) {
   while (json.starts_with(kByteOrderMark)) json.remove_prefix(kByteOrderMark.size());

@@ -10,12 +10,13 @@ namespace nocturo {
 // A class meets JSON through `to_json(Json&, const T&)` and `from_json(const Json&, T&)` beside it.
 using Json = nlohmann::ordered_json;
 
+// The member of that name in any letter case; nothing if it is missing or null. Throws if the value is no object.
+const Json* FindMember(const Json& object, std::string_view name);
+
 // For from_json: a member that is missing or null leaves the field as it is.
 template <class T>
 void ReadMember(const Json& object, const char* name, T& field) {
-  const auto& members = object.get_ref<const Json::object_t&>();
-  const auto found = members.find(name);
-  if (found != members.end() && !found->second.is_null()) found->second.get_to(field);
+  if (const Json* member = FindMember(object, name)) member->get_to(field);
 }
 
 class FrameworkUtils {

@@ -1,9 +1,9 @@
 #include "services/adverts/ad_config.h"
 
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/content/library.h"
 #include "kit/utils/framework_utils.h"
-#include "services/wording.h"
 
 namespace nocturo {
 

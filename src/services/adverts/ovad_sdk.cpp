@@ -26,6 +26,10 @@ void OVADSDK::OnCreate() {
   m_bInitialized = true;
 }
 
+void OVADSDK::OnEnable() {
+  if (!s_instance) s_instance = this;
+}
+
 void OVADSDK::CallLibrary(const std::string& method, const BridgeArguments& arguments) {
   Bridge& bridge = AndroidBridge();
   const BridgeObject library = bridge.NewObject(MGR_CLASS_NAME);

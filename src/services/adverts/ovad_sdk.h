@@ -57,6 +57,7 @@ class OVADSDK : public Component, public IOVADSDKCallback {
   void onADCloseCallback(const std::string&) override;
 
   void OnCreate() override;
+  void OnEnable() override;
 
  private:
   static void CallLibrary(const std::string& method, const BridgeArguments& arguments = {});

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/bridge.h"
 #include "services/current_host.h"
 #include "services/service_settings.h"
-#include "services/wording.h"
 
 namespace nocturo {
 

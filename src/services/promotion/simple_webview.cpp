@@ -33,7 +33,7 @@ Captions CaptionsFor(const std::string& systemLanguage) {
 }  // namespace
 
 void from_json(const Json& json, SimpleWebview::TavrelGameAdConf& conf) {
-  if (const Json* member = FindMember(json, "IsShowable")) member->get_to(conf.IsShowable);
+  ReadMember(json, "IsShowable", conf.IsShowable);
 }
 
 void SimpleWebview::Describe(Schema<SimpleWebview>& is) {

@@ -29,7 +29,7 @@ void from_json(const Json& json, WebAdInfo::AdItem& item) {
 }
 
 void from_json(const Json& json, WebAdInfo& info) {
-  if (const Json* items = FindMember(json, "Items")) items->get_to(info.Items);
+  ReadMember(json, "Items", info.Items);
   info.Layout = FindText(json, "Layout").value_or(info.Layout);
   info.cfg_show_rate = FindText(json, "cfg_show_rate").value_or(info.cfg_show_rate);
 }
