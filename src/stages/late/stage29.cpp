@@ -63,11 +63,10 @@ class Stage29Action : public StageAction {
   void SetUp() override {
     ExitByKey();
     OnOpen(obj_window, &Stage29Action::OnWindowAct);
-    for (int place = 0; place < std::ssize(set_dolls); ++place) {
-      OnUse("item/doll*", "dollarea" + std::to_string(place + 1), [this, place](const Drop& drop) {
-        PlaceDoll(place, drop.tag);
-      }).When([this, place] { return !set_dolls[place]->IsShown(); });
-    }
+    OnUse("item/doll*", "dollarea1", [this](const Drop& drop) { OnUseDoll1(drop.tag); });
+    OnUse("item/doll*", "dollarea2", [this](const Drop& drop) { OnUseDoll2(drop.tag); });
+    OnUse("item/doll*", "dollarea3", [this](const Drop& drop) { OnUseDoll3(drop.tag); });
+    OnUse("item/doll*", "dollarea4", [this](const Drop& drop) { OnUseDoll4(drop.tag); });
   }
 
   void OnTapDollClover() { PickUp(obj_doll_clover, Const::TAG_DollClover); }
@@ -77,15 +76,15 @@ class Stage29Action : public StageAction {
   void OnTapFlask() { PickUp(obj_flask, Const::TAG_Flask); }
   void OnWindowAct() { Trap(kWatchedWindow, 0.2f); }
 
-  void OnUseDoll1(std::string tag) { PlaceDoll(0, tag); }
-  void OnUseDoll2(std::string tag) { PlaceDoll(1, tag); }
-  void OnUseDoll3(std::string tag) { PlaceDoll(2, tag); }
-  void OnUseDoll4(std::string tag) { PlaceDoll(3, tag); }
+  void OnUseDoll1(const std::string& tag) { PlaceDoll(0, tag); }
+  void OnUseDoll2(const std::string& tag) { PlaceDoll(1, tag); }
+  void OnUseDoll3(const std::string& tag) { PlaceDoll(2, tag); }
+  void OnUseDoll4(const std::string& tag) { PlaceDoll(3, tag); }
   void resetUsingDoll() { isUsingDoll = false; }
 
   void PlaceDoll(int place, const std::string& tag) {
     const auto doll = std::ranges::find(kDolls, tag, &Doll::tag);
-    if (isUsingDoll || doll == kDolls.end()) return;
+    if (isUsingDoll || set_dolls.at(place)->IsShown() || doll == kDolls.end()) return;
     isUsingDoll = true;
     placedTypes.at(place) = doll->type;
     SetObjectPicture(set_dolls.at(place), doll->picture);
@@ -97,10 +96,14 @@ class Stage29Action : public StageAction {
     if (isLockerOpen) return;
     set_dolls.at(id)->Hide();
     PlaySE(SEConst::s_get);
-    Carry(std::ranges::find(kDolls, placedTypes.at(id), &Doll::type)->tag);
+    reGetDoll(placedTypes.at(id));
   }
 
-  void OnPushButton() {
+  void reGetDoll(DollType type) { Carry(std::ranges::find(kDolls, type, &Doll::type)->tag); }
+
+  void OnPushButton() { checkDoll(); }
+
+  void checkDoll() {
     if (std::ranges::none_of(set_dolls, [](Ref<Object> doll) { return doll->IsShown(); })) return;
     Mask();
     isLockerOpen = true;
