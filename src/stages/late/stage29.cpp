@@ -29,6 +29,7 @@ class Stage29Action : public StageAction {
     is.Field("obj_flask", &Stage29Action::obj_flask);
     is.Field("obj_boss", &Stage29Action::obj_boss);
     is.Field("set_dolls", &Stage29Action::set_dolls);
+    is.Field("peeker", &Stage29Action::peeker);
     is.Field("ani_lamp", &Stage29Action::ani_lamp);
     is.Handler("OnTapDollClover", &Stage29Action::OnTapDollClover);
     is.Handler("OnTapDollDia", &Stage29Action::OnTapDollDia);
@@ -74,7 +75,11 @@ class Stage29Action : public StageAction {
   void OnTapDollHeart() { PickUp(obj_doll_heart, Const::TAG_DollHeart); }
   void OnTapDollSpade() { PickUp(obj_doll_spade, Const::TAG_DollSpade); }
   void OnTapFlask() { PickUp(obj_flask, Const::TAG_Flask); }
-  void OnWindowAct() { Trap(kWatchedWindow, 0.2f); }
+
+  void OnWindowAct() {
+    peeker->Hide();
+    Trap(kWatchedWindow, 0.2f);
+  }
 
   void OnUseDoll1(const std::string& tag) { PlaceDoll(0, tag); }
   void OnUseDoll2(const std::string& tag) { PlaceDoll(1, tag); }
@@ -131,7 +136,7 @@ class Stage29Action : public StageAction {
     Swap(ani_lamp, contents);
   }
 
-  Ref<Object> obj_window, obj_locker, obj_flask, obj_boss, ani_lamp;
+  Ref<Object> obj_window, peeker, obj_locker, obj_flask, obj_boss, ani_lamp;
   Ref<Object> obj_doll_clover, obj_doll_dia, obj_doll_heart, obj_doll_spade;
   std::vector<Ref<Object>> set_dolls;
   // The doll last put on each place. A place remembers it after the doll has been taken back.
