@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cstdint>
 #include <iomanip>
 #include <optional>
@@ -11,6 +10,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/base/number.h"
 #include "engine/host.h"
 
 // The file has a line for each value, and ends with a checksum of all that comes before:
@@ -45,13 +45,6 @@ std::string Format(const Values& values) {
     body += std::visit([&](const auto& value) { return Line(entry.first, value); }, entry.second);
   }
   return body + ChecksumLine(body);
-}
-
-template <class Number>
-std::optional<Preferences::Value> ParseNumber(const std::string& word) {
-  Number number{};
-  if (std::from_chars(word.data(), word.data() + word.size(), number).ec != std::errc{}) return std::nullopt;
-  return number;
 }
 
 std::optional<Preferences::Value> ParseValue(const std::string& type, const std::string& word) {

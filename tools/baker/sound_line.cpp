@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
 
 #include "baker/files.h"
+#include "engine/base/number.h"
 
 namespace nocturo {
 
@@ -46,13 +46,9 @@ double SoundLine::Number(const std::string& key, double fallback) const {
 }
 
 double SoundLine::ToNumber(std::string_view word) const {
-  double number = 0;
-  const char* end = word.data() + word.size();
-  const auto [stop, error] = std::from_chars(word.data(), end, number);
-  if (error != std::errc() || stop != end || !std::isfinite(number)) {
-    Fail(fmt::format("expected a number, not '{}'", word));
-  }
-  return number;
+  const std::optional<double> number = ParseNumber<double>(word);
+  if (!number || !std::isfinite(*number)) Fail(fmt::format("expected a number, not '{}'", word));
+  return *number;
 }
 
 void SoundLine::Fail(std::string_view why) const { throw std::runtime_error(fmt::format("{}: {}", where, why)); }

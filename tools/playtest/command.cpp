@@ -1,10 +1,10 @@
 #include "playtest/command.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 #include <utility>
 
+#include "engine/base/number.h"
 #include "host/file_storage.h"
 #include "playtest/failure.h"
 
@@ -17,13 +17,9 @@ constexpr int kLongestSide = 8192;
 
 template <class T>
 T Parse(const std::string& word, std::string_view kind) {
-  T value{};
-  const char* end = word.data() + word.size();
-  const auto result = std::from_chars(word.data(), end, value);
-  if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(value)) {
-    throw PlayFailure("expected {}, but saw \"{}\"", kind, word);
-  }
-  return value;
+  const std::optional<T> value = ParseNumber<T>(word);
+  if (!value || !std::isfinite(*value)) throw PlayFailure("expected {}, but saw \"{}\"", kind, word);
+  return *value;
 }
 
 void AppendScript(const std::filesystem::path& file, const std::string& from, int depth,

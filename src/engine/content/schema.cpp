@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 
+#include "engine/base/number.h"
 #include "engine/content/library.h"
 #include "engine/scene/object.h"
 
@@ -13,13 +13,6 @@ namespace {
 
 [[noreturn]] void Expected(const Node& node, std::string_view what) {
   node.Fail(fmt::format("\"{}\" needs {}, not \"{}\"", node.name, what, node.text));
-}
-
-template <class Number, class... Base>
-std::optional<Number> ParseNumber(std::string_view text, Base... base) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base...);
-  return error == std::errc{} && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
 // Empty unless every word is a number.

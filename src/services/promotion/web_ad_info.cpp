@@ -1,7 +1,6 @@
 #include "services/promotion/web_ad_info.h"
 
-#include <charconv>
-
+#include "engine/base/number.h"
 #include "engine/base/strings.h"
 #include "services/json_members.h"
 #include "services/service_settings.h"
@@ -39,9 +38,7 @@ int WebAdInfo::ShowRate() const {
   if (words.size() != 1) return 0;
   std::string_view digits = words.front();
   if (digits.starts_with('+')) digits.remove_prefix(1);
-  int rate = 0;
-  const char* last = digits.data() + digits.size();
-  return std::from_chars(digits.data(), last, rate).ptr == last ? rate : 0;
+  return ParseNumber<int>(digits).value_or(0);
 }
 
 WebAdInfo TavrelAdMsgParser::ParseJson(const std::string& msg) {
