@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "argument_vector.h"
 #include "baker/files.h"
 
 namespace nocturo {
@@ -19,9 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 pid_t Spawn(const SoundLine& user, std::vector<std::string>& command, const std::string& log) {
-  std::vector<char*> arguments;
-  for (std::string& word : command) arguments.push_back(word.data());
-  arguments.push_back(nullptr);
+  const std::vector<char*> arguments = ArgumentVector(command);
 
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);

@@ -3,19 +3,17 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 #include <sstream>
 
 #include "core/sound/se_const.h"
 #include "engine/engine.h"
+#include "screens/album/album_records.h"
 #include "text/const.h"
 #include "text/const_image.h"
 
 namespace nocturo {
 namespace {
-
-constexpr int kClearCount = 29;
-constexpr int kGameOverCount = 45;
-constexpr int kSpecialCount = 4;
 
 // The files below a folder of the content, by their paths within the content.
 std::vector<std::filesystem::path> FilesIn(const char* folder) {
@@ -38,14 +36,14 @@ void Attempt(Faults& faults, const Action& check) {
 
 // The pictures that lists show, and which therefore need a small version.
 std::vector<std::string> ListedPictures() {
-  std::vector<std::string> names;
-  for (const auto& [index, name] : Const::ItemDicToName) names.push_back(name);
+  const auto exhibits = std::views::values(Const::ItemDicToName);
+  std::vector<std::string> names(exhibits.begin(), exhibits.end());
   for (const auto& [tag, name] : Const::TagToImageDic) {
     if (!name.empty()) names.push_back(name);
   }
-  for (int id = 1; id <= kClearCount; ++id) names.push_back(fmt::format("clear_{:02}", id));
-  for (int id = 1; id <= kGameOverCount; ++id) names.push_back(fmt::format("gameover_{:02}", id));
-  for (int id = 0; id < kSpecialCount; ++id) {
+  for (const auto& [type, id] : EntriesOf(AlbumType::CL)) names.push_back(fmt::format("clear_{:02}", id));
+  for (const auto& [type, id] : EntriesOf(AlbumType::GO)) names.push_back(fmt::format("gameover_{:02}", id));
+  for (const auto& [type, id] : EntriesOf(AlbumType::SP)) {
     for (const char* list : {"special", "special_jp"}) names.push_back(fmt::format("{}_{}", list, id));
   }
   return names;

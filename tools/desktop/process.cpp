@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "argument_vector.h"
 #include "host/file_storage.h"
 
 namespace nocturo {
@@ -24,8 +25,7 @@ Process::Process(std::vector<std::string> words, const std::string& input) {
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (folder / "out").c_str(), O_WRONLY | O_CREAT, 0600);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (folder / "err").c_str(), O_WRONLY | O_CREAT, 0600);
 
-  std::vector<char*> argv(words.size() + 1);
-  for (std::size_t i = 0; i < words.size(); ++i) argv[i] = words[i].data();
+  const std::vector<char*> argv = ArgumentVector(words);
   const int error = posix_spawnp(&id, argv.front(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) throw std::system_error(error, std::generic_category(), words.front());

@@ -146,7 +146,7 @@ std::string Expectations::OutcomeShown() {
 
 // A misspelt name must not pass as hidden.
 Expectations::Mismatch Expectations::IsShown(const std::string& name, bool wanted) {
-  if (!engine.world.Root().Search([&](Object& object) { return HasPath(object, name); })) {
+  if (!SceneHas(engine, name)) {
     return "there is no such object in scene " + ActiveSceneName();
   }
   const bool isShown = Sight(engine).Shown(name) != nullptr;

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/components.h"
+#include "argument_vector.h"
 #include "host/folders.h"
 #include "playtest/failure.h"
 #include "playtest/session.h"
@@ -100,9 +101,7 @@ bool Play(Arguments& arguments) {
   if (arguments.isSaveFolderTemporary) words.push_back("--temporary");
   if (!arguments.script.empty()) words.push_back(arguments.script);
 
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
+  const std::vector<char*> argv = ArgumentVector(words);
   execv(argv.front(), argv.data());
   throw std::system_error(errno, std::generic_category(), "cannot restart");
 }

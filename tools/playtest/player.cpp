@@ -232,7 +232,7 @@ Vec2 Player::AwaitPoint(const std::string& name) {
 Object& Player::Locate(const std::string& name) {
   const Sight sight(engine);
   if (const auto named = sight.Named(name); !named.empty()) return *named.front()->object;
-  const bool exists = engine.world.Root().Search([&](Object& object) { return HasPath(object, name); });
+  const bool exists = SceneHas(engine, name);
   throw PlayFailure("expected {} to be shown, but {} in scene {}", name,
                     exists ? "it is hidden" : "there is no such object", ActiveSceneName());
 }

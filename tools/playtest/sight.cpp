@@ -52,6 +52,10 @@ bool HasPath(const Object& object, std::string_view path) {
   return false;
 }
 
+bool SceneHas(Engine& engine, std::string_view path) {
+  return engine.world.Root().Search([&](Object& object) { return HasPath(object, path); }) != nullptr;
+}
+
 std::string PathOf(const Object& object) {
   std::string path = object.name.empty() ? "(unnamed)" : object.name;
   for (const Object* above = object.Parent(); above; above = above->Parent()) {

@@ -46,6 +46,8 @@ class Sight {
 };
 
 bool HasPath(const Object& object, std::string_view path);
+// Whether the scene has such an object, shown or not.
+bool SceneHas(Engine& engine, std::string_view path);
 // The object's name after those of its named ancestors, for messages.
 std::string PathOf(const Object& object);
 

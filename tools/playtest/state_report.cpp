@@ -40,16 +40,6 @@ Json InPixels(const std::optional<Rect>& rect) {
   return Json::array({std::lround(box.x), std::lround(box.y), std::lround(box.width), std::lround(box.height)});
 }
 
-// Without the "object/" that a scene may put before a handler.
-std::vector<std::string> TapHandlers(const Object& object) {
-  std::vector<std::string> handlers = object.tap.bindings;
-  for (std::string& handler : handlers) {
-    const std::size_t slash = handler.rfind('/', handler.find('('));
-    if (slash != std::string::npos) handler.erase(0, slash + 1);
-  }
-  return handlers;
-}
-
 Json ReportObjects(Engine& engine) {
   const Sight sight(engine);
   FieldsByObject fields = FindReferringFields(engine.world.Root());
@@ -63,7 +53,7 @@ Json ReportObjects(Engine& engine) {
                        {"rect", InPixels(Sight::Bounds(object))},
                        {"picture", image && image->picture ? Json(image->picture.Name()) : Json()},
                        {"text", text ? Json(text->text) : Json()},
-                       {"tap", TapHandlers(object)},
+                       {"tap", object.tap.bindings},
                        {"fields", fields[&object]},
                        {"touch", InPixels(sight.TouchPoint(object))},
                        {"collider", InPixels(Sight::Collider(object))}});

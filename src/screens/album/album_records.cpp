@@ -23,13 +23,13 @@ constexpr std::array kSpecialKeys{Const::SP1_ALBUM_RELEASED, Const::SP2_ALBUM_RE
 
 const Chapter& ChapterOf(AlbumType type) { return kChapters.at(static_cast<std::size_t>(type)); }
 
+}  // namespace
+
 std::vector<AlbumEntry> EntriesOf(AlbumType type) {
   std::vector<AlbumEntry> entries;
   for (int id = ChapterOf(type).firstId; id <= ChapterOf(type).lastId; ++id) entries.push_back({type, id});
   return entries;
 }
-
-}  // namespace
 
 bool AlbumEntry::Exists() const { return id >= ChapterOf(type).firstId && id <= ChapterOf(type).lastId; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <vector>
 #include "core/data/flag.h"
 
 namespace nocturo {
@@ -19,6 +20,7 @@ struct AlbumEntry {
   bool IsNew() const { return Earned().IsSet() && !Viewed().IsSet(); }
 };
 
+std::vector<AlbumEntry> EntriesOf(AlbumType type);
 bool HasEarnedAll(AlbumType type);
 bool HasNewAlbumPicture();
 
