@@ -12,7 +12,6 @@ struct Tags {
   static constexpr auto kMask = "MaskWindow";
   static constexpr auto kItemManager = "ItemManager";
   static constexpr auto kDrinkManager = "DrinkManager";
-  static constexpr auto kSnapScroll = "snapScroll";
   static constexpr auto kHintPanel = "hintpanel";
   static constexpr auto kTitleCard = "PreLoad";
   static constexpr auto kSpecialTitleCard = "PreLoadSP";
@@ -21,22 +20,30 @@ struct Tags {
   static constexpr auto kMovingObject = "flow";
 };
 
-// The component of the active object with the tag, if there is one.
+// The object itself or its component T, if there is one.
 template <class T>
-T* FindTagged(std::string_view tag) {
-  const Object* holder = FindWithTag(tag);
-  return holder ? holder->Get<T>() : nullptr;
+T* ObjectOrComponent(Object* object) {
+  if constexpr (std::is_same_v<T, Object>) {
+    return object;
+  } else {
+    return object ? object->Get<T>() : nullptr;
+  }
 }
 
-// Fills a reference that the scene has left empty. It stays empty if nothing has the tag.
+template <class T>
+T* FindTagged(std::string_view tag) {
+  return ObjectOrComponent<T>(FindWithTag(tag));
+}
+
+// These fill a reference that the scene has left empty. It stays empty if no active object has the tag, or the name.
 template <class T>
 void FillByTag(Ref<T>& ref, std::string_view tag) {
-  if (ref) return;
-  if constexpr (std::is_same_v<T, Object>) {
-    ref = FindWithTag(tag);
-  } else {
-    ref = FindTagged<T>(tag);
-  }
+  if (!ref) ref = FindTagged<T>(tag);
+}
+
+template <class T>
+void FillByName(Ref<T>& ref, std::string_view name) {
+  if (!ref) ref = ObjectOrComponent<T>(Find(name));
 }
 
 }  // namespace nocturo

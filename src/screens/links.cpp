@@ -15,8 +15,10 @@ void Links::Describe(Schema<Links>& is) {
   is.Field("secondGameStorePage", &Links::secondGameStorePage);
 }
 
+void OpenLink(std::string Links::*address) { CurrentDevice().OpenUrl((*Asset<Links>()).*address); }
+
 Action LinkOpener(std::string Links::*address) {
-  return WithClick([url = (*Asset<Links>()).*address] { CurrentDevice().OpenUrl(url); });
+  return WithClick([address] { OpenLink(address); });
 }
 
 }  // namespace nocturo

@@ -19,6 +19,7 @@ struct Links {
   std::string secondGameStorePage;
 };
 
+void OpenLink(std::string Links::*address);
 // A button's action: it clicks, and opens one of the addresses.
 Action LinkOpener(std::string Links::*address);
 

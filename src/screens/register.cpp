@@ -21,26 +21,16 @@
 namespace nocturo {
 
 void RegisterScreensComponents(ComponentRegistry& registry) {
-  registry.Add<AdmobMovieAdsManager>();
-  registry.Add<InStageAdManager>();
-  registry.Add<ReturnAD>();
-  registry.Add<ReturnADManager>();
-  registry.Add<SelectStageAdManager>();
-  registry.Add<EndingManager>();
   registry.Add<SplashManager, TitleLoader, TitleManager>();
   registry.Add<SelectManager, SelectStageSwipe, SelectUIAction>();
-  registry.Add<ConfigMenuAction, HelpMenuAction, HowToAction>();
-  registry.Add<CameraAspectComponents, CameraAspectComponents2, CanvasScreenAutoFix, SafeArea, SafeAreaItems>();
+  registry.Add<PageNation, PageNationGreen, Paging>();
+  registry.Add<ConfigMenuAction, HelpMenuAction, HowToAction, HowToManager>();
+  registry.Add<HeaderMenuAction, InMenuStageNumber, MenuAction, MenuManager>();
   registry.Add<AlbumContent, AlbumManager>();
   registry.Add<CollectImage, CollectStageSwipe, ItemCollectRate, ItemLibraryManager, ItemLibrarySwipe>();
-  registry.Add<HeaderMenuAction>();
-  registry.Add<HowToManager>();
-  registry.Add<InMenuStageNumber>();
-  registry.Add<MenuAction>();
-  registry.Add<MenuManager>();
-  registry.Add<PageNation>();
-  registry.Add<PageNationGreen>();
-  registry.Add<Paging>();
+  registry.Add<EndingManager>();
+  registry.Add<CameraAspectComponents, CameraAspectComponents2, CanvasScreenAutoFix, SafeArea, SafeAreaItems>();
+  registry.Add<AdmobMovieAdsManager, InStageAdManager, ReturnAD, ReturnADManager, SelectStageAdManager>();
 }
 
 }  // namespace nocturo

@@ -1,6 +1,7 @@
 #include "text/localize_util.h"
 
 #include "engine/engine.h"
+#include "engine/ui/text.h"
 
 namespace nocturo {
 
@@ -16,6 +17,11 @@ void LocalizeUtil::Describe(Schema<LocalizeUtil>& is) {
 LocalizeUtil& LocalizeUtil::Ensure() {
   LocalizeUtil* existing = Instance();
   return existing ? *existing : CreateObject("Localize").Add<LocalizeUtil>();
+}
+
+void LocalizeUtil::WriteBody(Text& view, const std::string& words) {
+  view.text = words;
+  view.font = Ensure().getFontMplusBold();
 }
 
 Language LocalizeUtil::Choose(const LanguageOrder& order) {

@@ -8,6 +8,8 @@
 
 namespace nocturo {
 
+class Text;
+
 // The order in which a reader tries the languages. It takes Japanese when none of them is current.
 using LanguageOrder = std::array<Language, 4>;
 
@@ -43,6 +45,8 @@ class LocalizeUtil : public SceneSingleton<LocalizeUtil> {
   static const TextTable& Texts(const LanguageOrder& order) { return TextTable::Of(Choose(order)); }
   // The word that stands before a stage's number.
   static const std::string& StageWord(const LanguageOrder& order) { return Texts(order).stageCaption; }
+  // Sets words in the font of running text.
+  static void WriteBody(Text& view, const std::string& words);
 
   bool isEnglish() const { return IsSelected(LANG_EN); }
   bool isKorea() const { return IsSelected(LANG_KO); }

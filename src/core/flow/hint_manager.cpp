@@ -16,8 +16,7 @@ namespace {
 constexpr int kAnswer = TextTable::Hints::kAnswerLevel;
 
 void WriteHint(Text& view, int level) {
-  view.text = HintManager::getHintMsg(StageManager::StageNumber, level);
-  view.font = LocalizeUtil::Ensure().getFontMplusBold();
+  LocalizeUtil::WriteBody(view, HintManager::getHintMsg(StageManager::StageNumber, level));
 }
 
 }  // namespace

@@ -47,8 +47,7 @@ std::string ScreenFader::getSceneText(int stage) {
 
 Routine ScreenFader::ShowStageCard(int stage) {
   co_await Seconds(0.5f);
-  sceneText->font = LocalizeUtil::Ensure().getFontMplusBold();
-  sceneText->text = getSceneText(stage);
+  LocalizeUtil::WriteBody(*sceneText, getSceneText(stage));
   FadeCardIn(0.5f);
   if (SoundControl::isSoundEnabled()) {
     while (SoundControl::Instance().isPlaying()) co_await NextFrame();

@@ -39,10 +39,7 @@ void ItemUseCheck::Describe(Schema<ItemUseCheck>& is) {
   is.Field("actionManager", &ItemUseCheck::actionManager, Lookup::Optional);
 }
 
-void ItemUseCheck::OnStart() {
-  if (actionManager) return;
-  if (const Object* manager = Find("Manager")) actionManager = manager->Get<ActionManager>();
-}
+void ItemUseCheck::OnStart() { FillByName(actionManager, "Manager"); }
 
 void ItemUseCheck::OnContact(Object& other) {
   if (!actionManager) return Log("ActionManager is null");

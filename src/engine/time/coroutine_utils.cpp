@@ -16,8 +16,8 @@ void CoroutineUtils::CallWaitForSeconds(Ref<Object> gameObject, float seconds, A
 
 Action ThrottleFirst(float seconds, Action action) {
   return [seconds, action = std::move(action), openFrom = std::make_shared<double>(0)] {
-    if (!HasReached(Time().now, *openFrom)) return;
-    *openFrom = Time().now + seconds;
+    if (!HasReached(Time().RealNow(), *openFrom)) return;
+    *openFrom = Time().RealNow() + seconds;
     action();
   };
 }

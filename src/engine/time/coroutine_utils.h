@@ -16,7 +16,7 @@ class CoroutineUtils {
   static void CallWaitForSeconds(Ref<Object> gameObject, float seconds, Action act);
 };
 
-// Wraps a listener so that, after a call has got through, further calls are ignored for a while.
+// Wraps a listener so that, after a call has got through, further calls are ignored for a while of real time.
 Action ThrottleFirst(float seconds, Action action);
 
 }  // namespace nocturo

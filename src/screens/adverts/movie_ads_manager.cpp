@@ -3,14 +3,14 @@
 #include <fmt/format.h>
 
 #include "core/flow/game_over_manager.h"
+#include "core/flow/stage_manager.h"
 #include "core/sound/bgm_manager.h"
+#include "core/tags.h"
 #include "services/current_host.h"
 #include "services/service_settings.h"
 
 namespace nocturo {
 namespace {
-
-constexpr int kLastOrdinaryStage = 30;
 
 void LogVideoEvent(const char* event) { Log(fmt::format("HandleRewardBasedVideo{} event received", event)); }
 
@@ -44,7 +44,7 @@ void AdmobMovieAdsManager::RequestRewardBasedVideo() { Log("RequestRewardBasedVi
 
 void AdmobMovieAdsManager::playRewardMovie(int stage, int hintNo) {
   Log("playRewardMovie");
-  if (const Object* panel = hintManager ? nullptr : Find("HintPanel")) hintManager = panel->Get<HintManager>();
+  FillByName(hintManager, "HintPanel");
   Log(fmt::format("showRewardedAd:{}:{}", stage, hintNo));
 }
 
@@ -93,7 +93,7 @@ void AdmobMovieAdsManager::changeScene() {
 void AdmobMovieAdsManager::doReward() {
   Log("doReward");
   CurrentDevice().SetPortrait();
-  if (PrevstageNo <= kLastOrdinaryStage) RestartBGM();
+  if (PrevstageNo <= StageManager::kLastNormalStage) RestartBGM();
 }
 
 }  // namespace nocturo

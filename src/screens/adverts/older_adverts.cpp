@@ -2,6 +2,7 @@
 
 #include "core/flow/stage_manager.h"
 #include "core/sound/sound_control.h"
+#include "core/tags.h"
 #include "services/wording.h"
 
 namespace nocturo {
@@ -32,9 +33,7 @@ void SelectStageAdManager::Describe(Schema<SelectStageAdManager>& is) {
   is.Handler("onChangePageAdAction", &SelectStageAdManager::onChangePageAdAction);
 }
 
-void SelectStageAdManager::OnCreate() {
-  if (const Object* view = snapScroll ? nullptr : Find("Scroll View")) snapScroll = view->Get<SnapScrollRect>();
-}
+void SelectStageAdManager::OnCreate() { FillByName(snapScroll, "Scroll View"); }
 
 void SelectStageAdManager::onChangePageAdAction() { Log("onChangePageAdAction:" + FlagText(StageManager::isSelected)); }
 

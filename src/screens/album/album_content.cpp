@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/flow/stage_manager.h"
 #include "screens/album/album_manager.h"
 #include "text/const.h"
 
@@ -86,7 +87,7 @@ void AlbumContent::OnTapAlbum() {
 
 void AlbumContent::showLockedHint() {
   if (_type != albumType::SP) return Album().ShowLockedHintPanel();
-  if (!Flag(Const::SHOWED_ED).IsSet()) return Album().ShowPassPanel({});
+  if (!StageManager::isClearedSP()) return Album().ShowPassPanel({});
   if (id < kOutcomesReward) return Album().ShowPassPanel2();
   Album().ShowPassPanel(AlbumManager::getAlbumSpContent(id));
 }

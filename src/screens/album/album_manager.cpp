@@ -1,9 +1,7 @@
 #include "screens/album/album_manager.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "core/sound/bgm_manager.h"
+#include "engine/base/strings.h"
 #include "screens/click.h"
 #include "services/adverts/game_ad_manager.h"
 #include "text/const.h"
@@ -13,11 +11,6 @@ namespace nocturo {
 namespace {
 
 const TextTable& Texts() { return LocalizeUtil::Texts(kStoryOrder); }
-
-void WriteBody(Text& view, const std::string& text) {
-  view.text = text;
-  view.font = LocalizeUtil::Ensure().getFontMplusBold();
-}
 
 void Open(Object& panel) {
   PlaySE(SEConst::s_get);
@@ -106,25 +99,24 @@ void AlbumManager::ReleaseHint(int hintId) {
   // This line is Japanese in every language.
   textHintStageNo->text =
       TextTable::Of(Language::Japanese).stageCaption.Get() + std::to_string(Const::AlbumHintStageNo.at(hintId));
-  WriteBody(*textHintContent, getHintContent(hintId));
+  LocalizeUtil::WriteBody(*textHintContent, getHintContent(hintId));
   if (AlbumContent* cell = FindCell(AlbumType::GO, hintId)) cell->ViewHint();
 }
 
 void AlbumManager::ShowPassPanel(const std::string& text) {
-  WriteBody(*passPanelText, text.empty() ? Texts().SPAlbumPassText1.Get() : text);
+  LocalizeUtil::WriteBody(*passPanelText, text.empty() ? Texts().SPAlbumPassText1.Get() : text);
   Open(*passPanel);
 }
 
 void AlbumManager::ShowPassPanel2() {
   passInput->text.clear();
-  WriteBody(*passPanel2Text, getAlbumSpContent(HintId));
+  LocalizeUtil::WriteBody(*passPanel2Text, getAlbumSpContent(HintId));
   Open(*passPanel2);
 }
 
 bool AlbumManager::inputPassCheck(int passid) const {
   if (passid < 0 || passid >= std::ssize(passCodes->codes)) return false;
-  const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-  return std::ranges::equal(passInput->text, passCodes->codes[passid], {}, lower, lower);
+  return LowerCase(passInput->text) == LowerCase(passCodes->codes[passid]);
 }
 
 void AlbumManager::OnInputPass() {

@@ -1,5 +1,7 @@
 #include "screens/boot/splash_manager.h"
 
+#include "core/effects/fade_group.h"
+#include "core/tags.h"
 #include "engine/ui/widgets.h"
 
 namespace nocturo {
@@ -19,21 +21,20 @@ void SplashManager::Describe(Schema<SplashManager>& is) {
 }
 
 void SplashManager::OnCreate() {
-  if (!panelSplash) panelSplash = Find(kPanelName);
-  if (!canvasSplash) canvasSplash = Find(kCanvasName);
+  FillByName(panelSplash, kPanelName);
+  FillByName(canvasSplash, kCanvasName);
   if (isShowedSplash) hide();
   if (IsInstance()) Owner().KeepAcrossLoads();
 }
 
 void SplashManager::hide() {
-  if (!canvasSplash) canvasSplash = Find(kCanvasName);
+  FillByName(canvasSplash, kCanvasName);
   if (canvasSplash) canvasSplash->Hide();
 }
 
 Routine SplashManager::Fade() {
-  const auto setAlpha = [group = Ref(&panelSplash->Require<CanvasGroup>())](float alpha) { group->alpha = alpha; };
-  co_await TweenValue(panelSplash, 0, 1, 1.5f, setAlpha);
-  co_await TweenValue(panelSplash, 1, 0.3f, 1.2f, setAlpha);
+  co_await FadeGroup(panelSplash, 0, 1, 1.5f);
+  co_await FadeGroup(panelSplash, 1, 0.3f, 1.2f);
   co_await endFade();
 }
 

@@ -137,8 +137,7 @@ void EndingManager::OnTapNext() {
   Click();
   obj_bg->picture = bg1;
   for (const Ref<Object>& shown : {obj_hukidasi, obj_serihu1, obj_serihu2, obj_next, obj_screen}) shown->Hide();
-  review_text->font = LocalizeUtil::Ensure().getFontMplusBold();
-  review_text->text = Texts().msg_review1.Get();
+  LocalizeUtil::WriteBody(*review_text, Texts().msg_review1.Get());
   obj_review->Show();
   review_next1->Show();
   review_next2->Hide();
@@ -181,9 +180,15 @@ void EndingManager::GoToTitle() {
   });
 }
 
-void EndingManager::OnTapIcon1() { LinkOpener (&Links::firstGameStorePage)(); }
-void EndingManager::OnTapIcon2() { LinkOpener (&Links::secondGameStorePage)(); }
-void EndingManager::onTapTwitterAcc() { CurrentDevice().OpenUrl(Asset<Links>()->developerAccount); }
+void EndingManager::OnTapIcon1() {
+  Click();
+  OpenLink(&Links::firstGameStorePage);
+}
+void EndingManager::OnTapIcon2() {
+  Click();
+  OpenLink(&Links::secondGameStorePage);
+}
+void EndingManager::onTapTwitterAcc() { OpenLink(&Links::developerAccount); }
 void EndingManager::openReview() { CurrentDevice().OpenUrl(ServiceSettings::Get().androidAppUrl); }
 
 }  // namespace nocturo

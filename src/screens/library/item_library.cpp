@@ -8,6 +8,7 @@
 #include "core/flow/stage_manager.h"
 #include "core/items/items.h"
 #include "core/sound/bgm_manager.h"
+#include "core/tags.h"
 #include "engine/ui/image.h"
 #include "screens/click.h"
 #include "text/const.h"
@@ -59,8 +60,7 @@ void ItemLibraryManager::onTapItem(int itemID) {
   itemName->text = getItemText(itemID);
   itemName->font = LocalizeUtil::Ensure().getFontJiyucho();
   itemPopupImage->Require<Image>().picture = getItemSprite(Const::ItemDicToName.at(itemID));
-  itemDetail->text = LocalizeUtil::Texts(kStoryOrder).ItemDetail[itemID];
-  itemDetail->font = LocalizeUtil::Ensure().getFontMplusBold();
+  LocalizeUtil::WriteBody(*itemDetail, LocalizeUtil::Texts(kStoryOrder).ItemDetail[itemID]);
   itemPopPanel->Show();
 }
 
@@ -88,10 +88,7 @@ void ItemCollectRate::Describe(Schema<ItemCollectRate>& is) {
   is.Field("itemManager", &ItemCollectRate::itemManager, Lookup::Optional);
 }
 
-void ItemCollectRate::OnCreate() {
-  if (itemManager) return;
-  if (const Object* manager = Find("Manager")) itemManager = manager->Get<ItemManager>();
-}
+void ItemCollectRate::OnCreate() { FillByName(itemManager, "Manager"); }
 
 void ItemCollectRate::OnEnable() {
   if (!itemManager) return;

@@ -6,15 +6,15 @@
 #include "core/sound/bgm_manager.h"
 #include "core/sound/sound_control.h"
 #include "engine/time/clock.h"
+#include "engine/time/coroutine_utils.h"
 #include "text/const.h"
 #include "text/localize_util.h"
 
 namespace nocturo {
 namespace {
 
-constexpr double kStartThrottleSeconds = 1;
+constexpr float kStartThrottleSeconds = 1;
 constexpr int kLastResetStage = 24;
-constexpr int kHintLevels = 3;
 
 }  // namespace
 
@@ -39,15 +39,9 @@ void TitleManager::OnCreate() {
 
 void TitleManager::OnOpInit() {
   BgmManager::Ensure().Play(SEConst::BGM_Main_title, true);
-  startButton->onClick.Add([self = Ref(this)] {
-    if (self) self->ThrottleStart();
-  });
-}
-
-void TitleManager::ThrottleStart() {
-  if (!HasReached(Time().RealNow(), nextStartTime)) return;
-  nextStartTime = Time().RealNow() + kStartThrottleSeconds;
-  onTapStart();
+  startButton->onClick.Add(ThrottleFirst(kStartThrottleSeconds, [self = Ref(this)] {
+    if (self) self->onTapStart();
+  }));
 }
 
 void TitleManager::onTapStart() {
@@ -59,12 +53,13 @@ void TitleManager::onTapButtonSE() { PlaySE(SEConst::s_ok); }
 
 Routine TitleManager::LoadScene(std::string sceneName) {
   co_await Seconds(0.5f);
-  nocturo::LoadScene(sceneName);
+  nocturo::LoadScene(std::move(sceneName));
 }
 
 void TitleManager::OnTapHintReset() {
   for (int stage = 0; stage <= kLastResetStage; ++stage) {
-    for (int level = 1; level <= kHintLevels; ++level) Flag(HintManager::getKeyString(stage, level)).Set(false);
+    for (int level = 1; level <= TextTable::Hints::kAnswerLevel; ++level)
+      Flag(HintManager::getKeyString(stage, level)).Set(false);
   }
 }
 

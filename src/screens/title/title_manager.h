@@ -20,7 +20,6 @@ class TitleManager : public Component {
 
  private:
   void OnOpInit();
-  void ThrottleStart();
   void onTapStart();
   static void onTapButtonSE();
   static Routine LoadScene(std::string sceneName);
@@ -28,7 +27,6 @@ class TitleManager : public Component {
   Ref<Button> startButton;
   Ref<Object> normalBG;
   Ref<Object> specialBG;
-  double nextStartTime = 0;
 };
 
 }  // namespace nocturo

@@ -37,8 +37,7 @@ void BattleManager::SetHP(int value) {
 
 void BattleManager::ShowMsg(const std::string& msg) {
   if (isMsgLock) return;
-  msgWindow->font = LocalizeUtil::Ensure().getFontMplusBold();
-  msgWindow->text = msg;
+  LocalizeUtil::WriteBody(*msgWindow, msg);
 }
 
 void BattleManager::OnFrame() {
