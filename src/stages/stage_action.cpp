@@ -15,7 +15,6 @@
 namespace nocturo {
 namespace {
 
-constexpr int kCaughtByBoss = 1;
 constexpr float kAlarmSeconds = 1;
 
 void ShowPicture(Object& object, Picture picture) {
@@ -84,6 +83,11 @@ void StageAction::ExitByKey() {
 void StageAction::OnUseKey() {
   Spend(Const::TAG_Key, SEConst::s_door_open);
   Unmask();
+}
+
+void StageAction::DropKey() {
+  obj_key->Show();
+  PlaySE(SEConst::s_keydrop);
 }
 
 void StageAction::AddOpenAction(const Object& gimmick, Action reaction) {
@@ -204,6 +208,8 @@ void StageAction::PlaySEAfter(float seconds, const char* sound) { Start(SoundCon
 void StageAction::StopSE() { SoundControl::Instance().StopSE(); }
 
 void StageAction::PlayStageMusic() { BgmManager::Instance()->Play(SEConst::BGM_Main_title, true); }
+
+void StageAction::StopMusic() { BgmManager::Instance()->StopImmediately(); }
 
 void StageAction::Swap(Ref<Object> hidden, Ref<Object> shown) {
   hidden->Hide();

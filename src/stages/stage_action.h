@@ -58,6 +58,10 @@ class StageAction : public Component {
 
   enum class Curtain { SwitchOff, LeaveOn };
 
+  // The game overs that many stages share.
+  static constexpr int kCaughtByBoss = 1;
+  static constexpr int kCaughtByColleague = 3;
+
   StageAction() = default;
   explicit StageAction(Exit exit) : exit(exit) {}
 
@@ -94,6 +98,8 @@ class StageAction : public Component {
   // The key opens obj_door, and a tap on the open door clears the stage.
   void ExitByKey();
   virtual void OnUseKey();
+  // The key appears with the sound of its fall.
+  void DropKey();
   // Runs when a door without a key is passed, or a locker or a window is opened.
   template <class Reaction>
   void OnOpen(Ref<Object> gimmick, Reaction reaction) {
@@ -144,6 +150,7 @@ class StageAction : public Component {
   void PlaySEAfter(float seconds, const char* sound);
   static void StopSE();
   static void PlayStageMusic();
+  static void StopMusic();
 
   static void Swap(Ref<Object> hidden, Ref<Object> shown);
   // Pictures are shown at their own size.

@@ -73,7 +73,7 @@ class Stage2Action : public StageAction {
 
   Routine doBossCatches() {
     co_await MoveX(obj_bossNg, target_bossNg, 0.5f);
-    GameOverAfter(0.5f, 1);
+    GameOverAfter(0.5f, kCaughtByBoss);
   }
 
   Ref<Object> obj_doc1, obj_doc2, obj_doc3, obj_doc4, obj_doc5;

@@ -72,7 +72,7 @@ class Stage3Action : public StageAction {
     });
   }
 
-  void OnOpenDoorAction() { Trap(3, 0.3f, obj_otubone); }
+  void OnOpenDoorAction() { Trap(kCaughtByColleague, 0.3f, obj_otubone); }
   void OnTapRope() { PickUp(obj_rope, Const::TAG_Rope); }
 
   void OnTapBoss() {

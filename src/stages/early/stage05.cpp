@@ -62,7 +62,7 @@ class Stage5Action : public StageAction {
 
   // For a door with a colleague behind it, once the boss no longer stands in the way.
   void OnOpenDoorAction() {
-    if (!obj_boss->IsShown()) Trap(3, 0.3f);
+    if (!obj_boss->IsShown()) Trap(kCaughtByColleague, 0.3f);
   }
 
   void OnCheckState() {

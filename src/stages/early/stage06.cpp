@@ -42,7 +42,7 @@ class Stage6Action : public StageAction {
     OnUse(Const::TAG_Hashigo, "obj_turn", &Stage6Action::OnUseHashigo);
   }
 
-  void OnOpenLockerAction() { Trap(3, 0.1f, obj_tubone); }
+  void OnOpenLockerAction() { Trap(kCaughtByColleague, 0.1f, obj_tubone); }
   void OnTapBoss() { PickUp(obj_boss, Const::TAG_Boss10); }
   void OnTapHashigo() { PickUp(obj_hashigo, Const::TAG_Hashigo); }
   void OnTapSphinx() { PickUp(obj_sphinx, Const::TAG_Sphinx); }

@@ -88,8 +88,7 @@ class Stage8Action : public StageAction {
     SetCharaPicture(obj_client, ConstImage::c81_client3);
     co_await Seconds(1);
     Swap(obj_boss, obj_boss2);
-    obj_key->Show();
-    PlaySE(SEConst::s_keydrop);
+    DropKey();
   }
 
   Ref<Object> obj_shelf;

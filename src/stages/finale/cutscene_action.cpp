@@ -1,6 +1,5 @@
 #include "stages/finale/cutscene_action.h"
 
-#include "core/sound/bgm_manager.h"
 #include "services/adverts/game_ad_manager.h"
 
 namespace nocturo {
@@ -9,7 +8,7 @@ void CutsceneAction::OnCreate() {
   StageAction::OnCreate();
   Mask();
   // A retry from the battle arrives with its music still playing, and the clear of stage 30 with its banner.
-  BgmManager::Instance()->StopImmediately();
+  StopMusic();
   GameAdManager::Instance().RemoveBanner();
 }
 

@@ -7,7 +7,6 @@
 #include "core/flow/scene_fader.h"
 #include "core/flow/screen_fader.h"
 #include "core/flow/stage_manager.h"
-#include "core/sound/bgm_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "stages/stage_action.h"
@@ -88,7 +87,7 @@ class Stage30Action : public StageAction {
     OnUse("item/mado*", "setarea3", &Stage30Action::OnUseMado3);
   }
 
-  void OnOpenDoorAction() { Trap(3, 0.3f, obj_otu); }
+  void OnOpenDoorAction() { Trap(kCaughtByColleague, 0.3f, obj_otu); }
   void OnTapBoss() { CaughtByBoss(obj_boss, ConstImage::c44_boss44); }
   void OnTapMado(int id) { PickUp(obj_windows.at(id), kWindows.at(id).tag); }
 
@@ -117,7 +116,7 @@ class Stage30Action : public StageAction {
   }
 
   void OnPushButton() {
-    if (std::ranges::none_of(set_windows, [](Ref<Object> window) { return window->IsShown(); })) return;
+    if (std::ranges::none_of(set_windows, &Object::IsShown)) return;
     Mask();
     After(0.1f, [this] {
       if (madotypes != kSolution) return Caught(41, SEConst::s_hazure);
@@ -136,7 +135,7 @@ class Stage30Action : public StageAction {
   Routine doGodMode() {
     co_await Seconds(1);
     obj_kami->Show();
-    BgmManager::Instance()->StopImmediately();
+    StopMusic();
     PlaySE(SEConst::s_god);
     co_await FadeGroup(obj_kami, 0, 1, 3);
     obj_player->Show();

@@ -35,8 +35,8 @@ class Stage30bAction : public CutsceneAction {
   }
 
   // The office keeps its traps, though the mask lets no tap reach them.
-  void OnOpenDoorAction() { Trap(3, 0.3f); }
-  void OnTapBoss() { Caught(1); }
+  void OnOpenDoorAction() { Trap(kCaughtByColleague, 0.3f); }
+  void OnTapBoss() { Caught(kCaughtByBoss); }
 
   Routine doAction1() override {
     co_await Seconds(1);

@@ -93,7 +93,7 @@ Routine Stage31battleAction::doEvent1() {
   Mask();
   msgId = kMemoryLine + 1;
   co_await Seconds(1);
-  Music().StopImmediately();
+  StopMusic();
   obj_center_msg->Show();
   msgWindow->alpha = 0;
   ShowPair(false);
@@ -151,7 +151,7 @@ Routine Stage31battleAction::doCountDown() {
     co_await Seconds(1);
   }
   obj_count->Hide();
-  Music().StopImmediately();
+  StopMusic();
   co_await Seconds(0.1f);
   Music().Play(SEConst::BGM_Battle2, true);
   BattleManager::Instance()->isBattleStarted = true;

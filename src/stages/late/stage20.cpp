@@ -246,7 +246,7 @@ class Stage20Action4 : public StageAction {
 
   void OnTapDoorAction() {
     obj_otu->Show();
-    Caught(3);
+    Caught(kCaughtByColleague);
   }
 
   void OnUseIvy() {

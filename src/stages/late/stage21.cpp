@@ -69,7 +69,7 @@ class Stage21Action : public StageAction {
 
   void OnTapOtu() {
     SetCharaPicture(obj_otu, ConstImage::c46_otsu1);
-    Caught(3);
+    Caught(kCaughtByColleague);
   }
 
   Routine OnUseCamera() {
@@ -129,8 +129,7 @@ class Stage21Action : public StageAction {
     PlaySEAfter(1.7f, SEConst::s_zombie);
     PlaySEAfter(5.3f, SEConst::s_pon);
     After(6, [this] {
-      obj_key->Show();
-      PlaySE(SEConst::s_keydrop);
+      DropKey();
       Unmask();
     });
   }

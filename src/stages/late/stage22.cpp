@@ -1,6 +1,5 @@
 #include <array>
 
-#include "core/sound/bgm_manager.h"
 #include "stages/stage_action.h"
 
 namespace nocturo {
@@ -146,12 +145,11 @@ class Stage22Action : public StageAction {
   void StartDance() {
     Mask();
     isReadyDance = false;
-    BgmManager::Instance()->StopImmediately();
+    StopMusic();
     PlayFrames(boss_dance);
     PlayFrames(otu_dance);
     After(5.6f, [this] {
-      obj_key->Show();
-      PlaySE(SEConst::s_keydrop);
+      DropKey();
       Unmask();
     });
     SoundControl::Instance().playSE(SEConst::s_bubble, true);

@@ -98,8 +98,7 @@ class Stage23Action : public StageAction {
     PlayClip(anim13);
     co_await Seconds(6.5f);
     Unmask();
-    obj_key->Show();
-    PlaySE(SEConst::s_keydrop);
+    DropKey();
   }
 
   // The player tries the goggles himself.

@@ -11,7 +11,7 @@ constexpr int kFlickers = 3;
 
 // A name that none of the things has counts as the first.
 std::size_t SpotOf(const std::vector<Ref<Object>>& things, const std::string& name) {
-  const auto thing = std::ranges::find_if(things, [&](Ref<Object> each) { return each->name == name; });
+  const auto thing = std::ranges::find(things, name, &Object::name);
   return thing == things.end() ? 0 : thing - things.begin();
 }
 

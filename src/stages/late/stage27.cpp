@@ -3,7 +3,6 @@
 namespace nocturo {
 namespace {
 
-constexpr int kBossInLocker = 1;
 constexpr int kLineDrive = 14;
 constexpr int kBentSpoon = 33;
 constexpr int kHeroBeaten = 34;
@@ -83,7 +82,7 @@ class Stage27Action : public StageAction {
     ShowPopup(Const::TAG_Hero);
   }
 
-  void OnOpenLockerAction() { Trap(kBossInLocker, 0.2f); }
+  void OnOpenLockerAction() { Trap(kCaughtByBoss, 0.2f); }
 
   void OnTapKaiju() {
     Mask();

@@ -1,4 +1,3 @@
-#include "core/sound/bgm_manager.h"
 #include "stages/stage_action.h"
 
 namespace nocturo {
@@ -117,7 +116,7 @@ class Stage28Action : public StageAction {
   }
 
   void OnUseHat() {
-    BgmManager::Instance()->StopImmediately();
+    StopMusic();
     Spend(Const::TAG_Hat, SEConst::s_vortand);
     obj_tobolin->Hide();
     obj_box3->Hide();

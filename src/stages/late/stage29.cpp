@@ -109,7 +109,7 @@ class Stage29Action : public StageAction {
   void OnPushButton() { checkDoll(); }
 
   void checkDoll() {
-    if (std::ranges::none_of(set_dolls, [](Ref<Object> doll) { return doll->IsShown(); })) return;
+    if (std::ranges::none_of(set_dolls, &Object::IsShown)) return;
     Mask();
     isLockerOpen = true;
     ani_lamp->Show();

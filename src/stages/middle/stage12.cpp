@@ -4,7 +4,6 @@
 namespace nocturo {
 namespace {
 
-constexpr int kColleagueUnderTheMat = 3;
 constexpr int kStuckOnTheBeam = 45;
 constexpr float kFallSeconds = 0.5f;
 
@@ -74,7 +73,7 @@ class Stage12Action : public StageAction {
     }
     SetTappable(taparea_right, false);
     obj_otu->Show();
-    Caught(kColleagueUnderTheMat);
+    Caught(kCaughtByColleague);
   }
 
   void OnUseWearToHeikindai() {
@@ -124,8 +123,7 @@ class Stage12Action : public StageAction {
     Swap(ani_boss[1], ani_boss[2]);
     Swap(ani_trossel[1], ani_trossel[2]);
     PlaySE(SEConst::s_warai);
-    obj_key->Show();
-    PlaySE(SEConst::s_keydrop);
+    DropKey();
     Unmask();
   }
 

@@ -79,8 +79,7 @@ class Stage14Action : public StageAction {
     co_await Seconds(1);
     PlaySE(SEConst::s_boss);
     Swap(obj_boss_set, obj_boss_end);
-    obj_key->Show();
-    PlaySE(SEConst::s_keydrop);
+    DropKey();
     SetCharaPicture(ani_mass_ng[1], ConstImage::c93_mass1);
     Unmask();
   }

@@ -8,8 +8,6 @@
 namespace nocturo {
 namespace {
 
-constexpr int kCaughtByBoss = 1;
-constexpr int kColleagueInTheLocker = 3;
 constexpr float kPotMoveSeconds = 0.3f;
 constexpr float kPotUpSeconds = 1.5f;
 
@@ -61,7 +59,7 @@ class Stage15Action : public StageAction {
     OnUse(Const::TAG_Key, "obj_keyshelf", &Stage15Action::OnSetKey);
   }
 
-  void OnOpenLockerAction() { Trap(kColleagueInTheLocker, 0.2f); }
+  void OnOpenLockerAction() { Trap(kCaughtByColleague, 0.2f); }
   void OnTapBoss() { CaughtByBoss(obj_boss, ConstImage::c02_boss); }
 
   void OnTapKey1() {

@@ -63,7 +63,7 @@ class Stage17Action : public StageAction {
     OnUse(Const::TAG_Turibaka, "obj_rod", &Stage17Action::OnUseTuribaka);
   }
 
-  void OnOpenLockerAction() { Trap(3, 0.2f); }
+  void OnOpenLockerAction() { Trap(kCaughtByColleague, 0.2f); }
   void OnTapOldRod() { PickUp(obj_rod_boro, Const::TAG_OldRod); }
   void OnTapGoldenRod() { PickUp(obj_rod_gold, Const::TAG_GoldenRod); }
   void OnTapKoiking() { PickUp(obj_koiking, Const::TAG_Koiking); }

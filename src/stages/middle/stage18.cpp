@@ -63,14 +63,14 @@ class Stage18Action : public StageAction {
     });
   }
 
-  void OnOpenLockerAction() { Trap(3, 0.2f); }
+  void OnOpenLockerAction() { Trap(kCaughtByColleague, 0.2f); }
   void OnTapTrainOranGreen() { PickUp(obj_train_orange_green, Const::TAG_TrainOrangeGreen); }
   void OnTapTrainYellow() { PickUp(obj_train_yellow, Const::TAG_TrainYellow); }
   void OnTapTrainOrange() { PickUp(obj_train_orange, Const::TAG_TrainOrange); }
 
   void OnTapBoss() {
     Swap(obj_boss, obj_bossNG);
-    Caught(1);
+    Caught(kCaughtByBoss);
   }
 
   void OnUseTrainLeft(const Drop& drop) {
@@ -109,8 +109,7 @@ class Stage18Action : public StageAction {
     Swap(obj_bom1, obj_bom2);
     PlayClip(obj_anim);
     co_await Seconds(4.8f);
-    obj_key->Show();
-    PlaySE(SEConst::s_keydrop);
+    DropKey();
     Unmask();
   }
 

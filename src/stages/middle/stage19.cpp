@@ -46,7 +46,7 @@ class Stage19Action : public StageAction {
     OnUse(Const::TAG_Lighter, "obj_oden", &Stage19Action::OnUseLighter);
   }
 
-  void OnOpenLockerAction() { Trap(3, 0.2f); }
+  void OnOpenLockerAction() { Trap(kCaughtByColleague, 0.2f); }
   void OnTapLighter() { PickUp(obj_lighter, Const::TAG_Lighter); }
 
   void OnUseLighter() {
