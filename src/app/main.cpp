@@ -21,16 +21,14 @@ void Play() {
 }  // namespace
 }  // namespace nocturo
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App app("Nocturo 3: slip out of the office past the boss. Click, drag and swipe with the mouse or a finger.");
   app.footer("Progress is saved in " + nocturo::UserSaveFolder().string());
   app.set_version_flag("--version", "Nocturo " NOCTURO_VERSION);
   CLI11_PARSE(app, argc, argv);
-  try {
-    nocturo::Play();
-    return 0;
-  } catch (const std::exception& error) {
-    std::cerr << "nocturo: " << error.what() << '\n';
-    return 1;
-  }
+  nocturo::Play();
+  return 0;
+} catch (const std::exception& error) {
+  std::cerr << "nocturo: " << error.what() << '\n';
+  return 1;
 }

@@ -12,7 +12,7 @@ Bridge& AndroidBridge() {
   return *bridge;
 }
 
-void PostBridgeMessage(std::string objectName, std::string handler, std::string argument) {
+void PostBridgeMessage(const std::string& objectName, const std::string& handler, const std::string& argument) {
   Chain<>& stepping = Engine::Current().stepping;
   const auto id = std::make_shared<CallbackId>();
   *id = stepping.Add([=, &stepping] {

@@ -54,6 +54,6 @@ class Bridge {
 Bridge& AndroidBridge();
 
 // How the far side answers: SendMessage at the start of the next step, in the order of posting.
-void PostBridgeMessage(std::string objectName, std::string handler, std::string argument = "");
+void PostBridgeMessage(const std::string& objectName, const std::string& handler, const std::string& argument = "");
 
 }  // namespace nocturo

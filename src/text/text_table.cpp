@@ -93,8 +93,10 @@ void TextTable::Parse(std::string_view line, int lineNumber) {
 
 const std::string& TextTable::Read(const std::string& key) const {
   const auto row = rows.find(key);
-  if (row == rows.end() || !row->second) throw ContentError(fmt::format("{}: no row \"{}\"", fileName, key));
-  return *row->second;
+  if (row != rows.end()) {
+    if (const auto& text = row->second) return *text;
+  }
+  throw ContentError(fmt::format("{}: no row \"{}\"", fileName, key));
 }
 
 std::vector<std::string> TextTable::MissingRows() const {

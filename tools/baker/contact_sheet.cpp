@@ -78,7 +78,7 @@ void DrawContactSheet(const fs::path& out, const ContactSheetOptions& options) {
     std::ranges::move(NamesMatching(pattern, folder), std::back_inserter(names));
   }
 
-  const int count = names.size();
+  const int count = static_cast<int>(names.size());
   const int columns = std::min(options.columns, count);
   const int rows = (count + columns - 1) / columns;
   const int stepX = options.cell + kGap;
@@ -89,8 +89,10 @@ void DrawContactSheet(const fs::path& out, const ContactSheetOptions& options) {
   cairo_paint(context.get());
 
   for (int index = 0; index < count; ++index) {
+    const int column = index % columns;
+    const int row = index / columns;
     cairo_identity_matrix(context.get());
-    cairo_translate(context.get(), kGap + index % columns * stepX, kGap + index / columns * stepY);
+    cairo_translate(context.get(), kGap + column * stepX, kGap + row * stepY);
     DrawPicture(context.get(), folder / (names[index] + ".png"), options.cell);
     DrawLabel(context.get(), options.numbered ? std::to_string(index + 1) : names[index], options.cell);
     if (options.numbered) fmt::print("{}\t{}\n", index + 1, names[index]);

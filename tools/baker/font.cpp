@@ -28,7 +28,7 @@ auto Own(Object* object, void (*destroy)(Object*)) {
 
 void AddNonAscii(const std::string& text, std::set<hb_codepoint_t>& characters) {
   const auto decoded = Own(hb_buffer_create(), hb_buffer_destroy);
-  hb_buffer_add_utf8(decoded.get(), text.data(), text.size(), 0, -1);
+  hb_buffer_add_utf8(decoded.get(), text.data(), static_cast<int>(text.size()), 0, -1);
   unsigned count = 0;
   const hb_glyph_info_t* first = hb_buffer_get_glyph_infos(decoded.get(), &count);
   for (const hb_glyph_info_t& character : std::span(first, count)) {

@@ -1,8 +1,7 @@
-#include <fmt/format.h>
-
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <thread>
 
 #include "baker/contact_sheet.h"
@@ -19,7 +18,7 @@ struct Options {
   std::filesystem::path content = "content";
   std::filesystem::path sources = "src";
   std::filesystem::path out = "build/content";
-  int jobs = std::max<int>(1, std::thread::hardware_concurrency());
+  int jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
   ContactSheetOptions sheet;
 };
 
@@ -86,20 +85,16 @@ void AddBakeCommands(CLI::App& app, const Options& options) {
 }  // namespace
 }  // namespace nocturo
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   nocturo::Options options;
   CLI::App app("Bakes the game's content from its text sources.", "baker");
   app.require_subcommand(1)->fallthrough()->option_defaults()->always_capture_default();
   nocturo::AddSharedOptions(app, options);
   nocturo::AddBakeCommands(app, options);
   nocturo::AddSheetCommand(app, options);
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& error) {
-    return app.exit(error);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    return 1;
-  }
+  CLI11_PARSE(app, argc, argv);
   return 0;
+} catch (const std::exception& error) {
+  std::cerr << error.what() << '\n';
+  return 1;
 }

@@ -20,14 +20,14 @@ struct Shade {
   std::uint8_t entry = 0;
 };
 
-float Square(float value) { return value * value; }
+float Square(int value) { return static_cast<float>(value * value); }
 
 // The squared difference as it is seen: the more transparent a colour is, the less its hue matters.
 float Difference(Rgba one, Rgba other) {
   if ((one.a == 0) != (other.a == 0) || (one.a == 255) != (other.a == 255)) return kUnlike;
-  const float visibility = std::max<int>({one.a, other.a, 64}) / 255.f;
+  const float visibility = static_cast<float>(std::max<int>({one.a, other.a, 64})) / 255;
   const float hue = Square(one.r - other.r) + Square(one.g - other.g) + Square(one.b - other.b);
-  return hue * Square(visibility) + 2 * Square(one.a - other.a);
+  return hue * (visibility * visibility) + 2 * Square(one.a - other.a);
 }
 
 // Lists the distinct colours, and for each pixel its place in that list.
@@ -73,7 +73,7 @@ std::optional<IndexedPixels> ReduceToPalette(const std::vector<Rgba>& pixels) {
 
   double totalError = 0;
   for (const Shade& shade : shades) totalError += shade.count * shade.error;
-  if (totalError > kTolerableMeanError * pixels.size()) return std::nullopt;
+  if (totalError > kTolerableMeanError * static_cast<float>(pixels.size())) return std::nullopt;
 
   indexed.indices.reserve(pixels.size());
   for (const std::uint32_t place : shadeOfPixel) indexed.indices.push_back(shades[place].entry);

@@ -75,7 +75,7 @@ std::vector<Picture> ListPictures(const ArtLibrary& library, Problems& problems)
   return pictures;
 }
 
-int ToPixels(double units) { return std::max<int>(1, std::lround(units * kPixelsPerUnit)); }
+int ToPixels(double units) { return std::max(1, static_cast<int>(std::lround(units * kPixelsPerUnit))); }
 
 // Says whether the picture had to be drawn.
 bool BakePicture(const Picture& picture, const ArtLibrary& library, const fs::path& out, Stamps& stamps) {

@@ -28,7 +28,7 @@ void SoundLibrary::Read(const SoundLine& line) {
     AddInstrument(line);
   } else if (keyword == "drum") {
     line.Expect(1, {"note", "key"});
-    drumKeys[line.Option("note", "C")] = line.Number("key", 0);
+    drumKeys[line.Option("note", "C")] = static_cast<int>(line.Number("key", 0));
   } else if (keyword == "effect" || keyword == "loop" || keyword == "music") {
     AddSound(line);
   } else if (sounds.empty()) {

@@ -28,7 +28,7 @@ double RoundOff(double sample, double ceiling) {
 
 Waveform::Waveform(int channelCount, std::string_view floatBytes)
     : channels(channelCount), samples(floatBytes.size() / sizeof(float)) {
-  std::copy_n(floatBytes.data(), samples.size() * sizeof(float), reinterpret_cast<char*>(samples.data()));
+  floatBytes.copy(reinterpret_cast<char*>(samples.data()), samples.size() * sizeof(float));
 }
 
 std::string_view Waveform::Bytes() const {
@@ -45,7 +45,9 @@ void Waveform::Add(const Waveform& layer, double seconds, double peakDb) {
   const double gain = FromDb(peakDb) / layer.Peak();
   const std::size_t start = SamplesIn(seconds);
   samples.resize(std::max(samples.size(), start + layer.samples.size()));
-  for (std::size_t i = 0; i < layer.samples.size(); ++i) samples[start + i] += gain * layer.samples[i];
+  for (std::size_t i = 0; i < layer.samples.size(); ++i) {
+    samples[start + i] = static_cast<float>(samples[start + i] + gain * layer.samples[i]);
+  }
 }
 
 void Waveform::CutTo(double seconds) {
@@ -54,10 +56,12 @@ void Waveform::CutTo(double seconds) {
   samples.erase(samples.begin(), onset - (onset - samples.begin()) % channels);
   samples.resize(SamplesIn(seconds));
 
-  const double fadeIn = SamplesIn(kFadeInSeconds);
-  const double fadeOut = SamplesIn(std::min(seconds * kFadeOutShare, kLongestFadeOut));
+  const auto fadeIn = static_cast<double>(SamplesIn(kFadeInSeconds));
+  const auto fadeOut = static_cast<double>(SamplesIn(std::min(seconds * kFadeOutShare, kLongestFadeOut)));
   for (std::size_t i = 0; i < samples.size(); ++i) {
-    samples[i] *= std::min({1.0, i / fadeIn, (samples.size() - 1 - i) / fadeOut});
+    const auto before = static_cast<double>(i);
+    const auto after = static_cast<double>(samples.size() - 1 - i);
+    samples[i] = static_cast<float>(samples[i] * std::min({1.0, before / fadeIn, after / fadeOut}));
   }
 }
 
@@ -70,7 +74,7 @@ void Waveform::FoldTo(double seconds) {
 void Waveform::Level(double loudnessDb, double ceilingDb) {
   const double ceiling = FromDb(ceilingDb);
   const double gain = std::min(FromDb(loudnessDb) / Loudness(), kMostOvershoot * ceiling / Peak());
-  for (float& sample : samples) sample = RoundOff(sample * gain, ceiling);
+  for (float& sample : samples) sample = static_cast<float>(RoundOff(sample * gain, ceiling));
 }
 
 std::size_t Waveform::SamplesIn(double seconds) const { return std::lround(seconds * kSampleRate) * channels; }
@@ -84,7 +88,7 @@ double Waveform::Loudness() const {
     if (i >= window) energy -= samples[i - window] * samples[i - window];
     most = std::max(most, energy);
   }
-  return std::sqrt(most / std::min(window, samples.size()));
+  return std::sqrt(most / static_cast<double>(std::min(window, samples.size())));
 }
 
 }  // namespace nocturo

@@ -70,9 +70,9 @@ struct Launch {
 Launch TimeLaunch(const VirtualDesktop& desktop, const std::vector<std::string>& command) {
   const auto isDrawn = [&] { return desktop.ColorAt({20, 20}) != 0; };
   Eventually([&] { return !isDrawn(); });
-  std::optional<Process> program;
+  std::unique_ptr<Process> program;
   const double milliseconds = MillisecondsOf([&] {
-    program.emplace(command);
+    program = std::make_unique<Process>(command);
     if (!Eventually(isDrawn)) throw std::runtime_error(command.front() + " drew nothing");
   });
   return {milliseconds, MebibytesOf(program->Id(), "VmHWM:")};

@@ -45,8 +45,9 @@ void StoreFlags(Session& session, const std::vector<std::string>& flags) {
   }
 }
 
+// Flushed, since a program at the other end of a pipe waits for each answer.
 void Print(const Json& answer) {
-  std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+  std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
 }
 
 void AnswerCommands(Session& session) {
@@ -122,16 +123,14 @@ void Run(Arguments arguments) {
 }  // namespace
 }  // namespace nocturo
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App app("Plays Nocturo 3 with no display, no speaker and a stepped clock. See docs/walkthroughs.md.");
   nocturo::Arguments arguments;
   nocturo::DescribeArguments(app, arguments);
   CLI11_PARSE(app, argc, argv);
-  try {
-    nocturo::Run(std::move(arguments));
-    return 0;
-  } catch (const std::exception& error) {
-    std::cerr << error.what() << '\n';
-    return 1;
-  }
+  nocturo::Run(std::move(arguments));
+  return 0;
+} catch (const std::exception& error) {
+  std::cerr << error.what() << '\n';
+  return 1;
 }

@@ -20,6 +20,7 @@ bool TakesTaps(Object& object) { return PointerRouter::TapTarget(&object) == &ob
 }  // namespace
 
 void Monkey::Play(int events) {
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a scene load changes the name.
   const std::string home = ActiveSceneName();
   lastWayOn = engine.clock.RealNow();
   for (int event = 0, strayed = 0; event < events; ++event) {

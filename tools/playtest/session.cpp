@@ -1,5 +1,6 @@
 #include "playtest/session.h"
 
+#include <span>
 #include "app/components.h"
 #include "host/app_lifecycle.h"
 #include "playtest/failure.h"
@@ -99,7 +100,8 @@ void Session::AddBasicCommands() {
   };
   handlers["state"] = [this](Command&) {
     const std::vector<std::string>& effects = host.speaker.effects;
-    answer = ReportState(engine, host.speaker.Music(), {effects.begin() + soundsReported, effects.end()});
+    const auto unreported = std::span(effects).subspan(soundsReported);
+    answer = ReportState(engine, host.speaker.Music(), {unreported.begin(), unreported.end()});
     soundsReported = effects.size();
   };
 }

@@ -59,7 +59,7 @@ bool SceneHas(Engine& engine, std::string_view path) {
 std::string PathOf(const Object& object) {
   std::string path = object.name.empty() ? "(unnamed)" : object.name;
   for (const Object* above = object.Parent(); above; above = above->Parent()) {
-    if (!above->name.empty()) path = above->name + "/" + path;
+    if (!above->name.empty()) path.insert(0, above->name + "/");
   }
   return path;
 }

@@ -19,7 +19,8 @@ void CharLimiter::ModifyMesh(TextMesh& mesh) {
 void CharFader::ModifyMesh(TextMesh& mesh) {
   const int first = charIndex * kVerticesPerLetter;
   if (first < 0 || first + kVerticesPerLetter > std::ssize(mesh)) return;
-  for (int corner = 0; corner < kVerticesPerLetter; ++corner) mesh[first + corner].color.a = alpha / float{kOpaque};
+  const float opacity = static_cast<float>(alpha) / kOpaque;
+  for (int corner = 0; corner < kVerticesPerLetter; ++corner) mesh[first + corner].color.a = opacity;
 }
 
 void TextFader::Describe(Schema<TextFader>& is) {

@@ -156,7 +156,7 @@ void GameOverManager::ShowHint() { hintPanel->Require<HintManager>().ShowPanel()
 
 void GameOverManager::reload() {
   RemoveBanner();
-  const std::string scene = ActiveSceneName();
+  const std::string& scene = ActiveSceneName();
   const auto belongsTo = [&scene](int stage) { return scene.find(StageManager::SceneOf(stage)) != scene.npos; };
 
   if (belongsTo(kStageWithRooms)) {

@@ -79,6 +79,7 @@ void ItemManager::addItem(const std::string& tag) {
   ResetItemList();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the tag may be an entry of the list, which is overwritten.
 void ItemManager::deleteItem(std::string tag) {
   std::ranges::replace(itemList, tag, Const::ITEM_NONE);
   ResetItemList();

@@ -87,8 +87,8 @@ Routine BgmManager::FadeOut(Ref<AudioSource> source) {
 Routine BgmManager::FadeVolume(Ref<AudioSource> source, float to) {
   const float from = source->Volume();
   const double start = Time().now;
-  for (double spent = 0; spent < TimeToFade; spent = Time().now - start) {
-    source->SetVolume(Lerp(from, to, static_cast<float>(spent / TimeToFade)));
+  while (Time().now - start < TimeToFade) {
+    source->SetVolume(Lerp(from, to, static_cast<float>((Time().now - start) / TimeToFade)));
     co_await NextFrame();
   }
   source->SetVolume(to);

@@ -39,6 +39,7 @@ class Chain {
     };
   }
 
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): one callback must not change what the next is given.
   void operator()(Args... args) const {
     const auto snapshot = callbacks;
     for (const auto& [id, callback] : snapshot) callback(args...);

@@ -47,8 +47,9 @@ class Ref {
   explicit operator bool() const { return handle.IsLive(); }
   T* operator->() const { return &**this; }
   T& operator*() const {
-    if (!handle.IsLive()) ThrowEmptyRef();
-    return *target;
+    T* live = Get();
+    if (!live) ThrowEmptyRef();
+    return *live;
   }
   bool operator==(const Ref& other) const { return Get() == other.Get(); }
 

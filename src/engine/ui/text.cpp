@@ -77,6 +77,7 @@ bool Text::FitsRect() { return !rect || (Bounds().width <= rect->width && Bounds
 std::vector<Vec2> Text::PenPositions() {
   const Rect bounds = Bounds();
   std::vector<Vec2> pens;
+  pens.reserve(layout.characters.size());
   for (const TextLayout::Character& character : layout.characters) {
     pens.push_back({Aligned(align, bounds.x, bounds.width, layout.lineWidths[character.line]) + character.x,
                     bounds.y + fontSize * (kAscent + lineSpacing * static_cast<float>(character.line))});

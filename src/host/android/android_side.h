@@ -36,14 +36,14 @@ class AndroidSide : public Bridge {
   std::map<std::string, Class> classes;
 };
 
-// Makes a method of a function with typed parameters: bool, int, std::string or BridgeObject, by value. Arguments
-// that do not fit them are a BridgeError.
+// Makes a method of a function with typed parameters: bool, int, std::string or BridgeObject. Arguments that
+// do not fit them are a BridgeError.
 template <class Result, class... Parameters>
 AndroidSide::Method MethodOf(std::function<Result(Parameters...)> function) {
-  return [function](const BridgeArguments& arguments) -> BridgeValue {
+  return [function = std::move(function)](const BridgeArguments& arguments) -> BridgeValue {
     if (arguments.size() != sizeof...(Parameters)) throw BridgeError("the method takes other arguments");
     [[maybe_unused]] auto next = arguments.begin();
-    const std::tuple<Parameters...> values{(next++)->template As<Parameters>()...};
+    const std::tuple<std::decay_t<Parameters>...> values{(next++)->template As<std::decay_t<Parameters>>()...};
     if constexpr (std::is_void_v<Result>) {
       std::apply(function, values);
       return {};

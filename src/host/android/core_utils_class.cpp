@@ -62,24 +62,27 @@ void DefineActivity(AndroidSide& android, Host& host) {
 }
 
 void DefineCoreUtils(AndroidSide& android, Host& host, CopyText copyText) {
-  using Activity = BridgeObject;
+  using Activity = const BridgeObject&;
   using std::string;
   auto& methods = android.Define(kCoreUtilsClass).staticMethods;
 
   methods["openShareDialog"] =
-      MethodOf([copyText](Activity, string text, string imagePath) { Share(copyText, text, imagePath); });
+      MethodOf([copyText = std::move(copyText)](Activity, const string& text, const string& imagePath) {
+        Share(copyText, text, imagePath);
+      });
   methods["readTextFileFromAssets"] =
-      MethodOf([&host](Activity, string name) { return ReadAsset(host.GetStorage(), name); });
-  methods["encodeBase64"] = MethodOf([](string value) { return ToBase64(value); });
-  methods["decodeBase64"] = MethodOf([](string value) { return FromBase64(value); });
+      MethodOf([&host](Activity, const string& name) { return ReadAsset(host.GetStorage(), name); });
+  methods["encodeBase64"] = MethodOf([](const string& value) { return ToBase64(value); });
+  methods["decodeBase64"] = MethodOf([](const string& value) { return FromBase64(value); });
   methods["getDeviceCRC"] = MethodOf([&host] { return DeviceId(host.GetStorage()); });
   methods["getAppName"] = MethodOf([](Activity) { return string(kAppName); });
   methods["getAppVersion"] = MethodOf([](Activity) { return string(NOCTURO_VERSION); });
   methods["isDebugVersion"] = MethodOf([](Activity) { return kIsDebugBuild; });
-  methods["showAlertDialog"] = MethodOf([](Activity, string title, string message) { ShowAlert(title, message); });
+  methods["showAlertDialog"] =
+      MethodOf([](Activity, const string& title, const string& message) { ShowAlert(title, message); });
   methods["execApplicationQuit"] = MethodOf([] { Engine::Current().RequestQuit(); });
   methods["isAppOnDevice"] =
-      MethodOf([&host](Activity, string package) { return package == host.GetDevice().PackageName(); });
+      MethodOf([&host](Activity, const string& package) { return package == host.GetDevice().PackageName(); });
 }
 
 }  // namespace nocturo

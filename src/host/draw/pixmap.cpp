@@ -1,6 +1,7 @@
 #include "host/draw/pixmap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace nocturo {
@@ -8,7 +9,7 @@ namespace {
 
 constexpr Pixel kOpaque = 0xff000000;
 
-Pixel ToByte(float share) { return static_cast<Pixel>(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f); }
+Pixel ToByte(float share) { return static_cast<Pixel>(std::lround(std::clamp(share, 0.0f, 1.0f) * 255)); }
 
 Pixel Premultiplied(Pixel straight) {
   const unsigned alpha = straight >> 24;

@@ -14,7 +14,7 @@ class AnalyticsFile : public AnalyticsSdk {
   static constexpr const char* kName = "analytics.jsonl";
   // A full file takes the place of this one, so the two together stay below twice kMaxBytes.
   static constexpr const char* kOlderName = "analytics.old.jsonl";
-  static constexpr std::uintmax_t kMaxBytes = 128 * 1024;
+  static constexpr std::uintmax_t kMaxBytes = 128UL * 1024;
 
   explicit AnalyticsFile(Host& host) : host(host) {}
 

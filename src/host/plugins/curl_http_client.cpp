@@ -16,7 +16,7 @@ constexpr const char* kAllowedProtocols = "http,https";
 constexpr long kMaxRedirects = 5;
 constexpr long kMaxConnections = 8;
 // Each step reads a few buffers at most, so a small one would throttle a download.
-constexpr long kBufferBytes = 256 * 1024;
+constexpr long kBufferBytes = 256L * 1024;
 
 bool LeadsOutside(const ifaddrs& interface) {
   if (!interface.ifa_addr || (interface.ifa_flags & IFF_LOOPBACK) || !(interface.ifa_flags & IFF_RUNNING)) return false;

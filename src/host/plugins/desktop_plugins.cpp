@@ -19,7 +19,7 @@ void DialogSharePlugins::OpenShareDialog(const std::string& text, const std::str
 DesktopPlugins::DesktopPlugins(Host& host, AndroidSide& android)
     : kitAdvertLibrary(android, adverts), analytics(host), share(android) {
   android.Define(kLinkOpenerClass).staticMethods["OpenHpLink"] =
-      MethodOf([&host](std::string link) { host.GetDevice().OpenUrl(link); });
+      MethodOf([&host](const std::string& link) { host.GetDevice().OpenUrl(link); });
 }
 
 }  // namespace nocturo

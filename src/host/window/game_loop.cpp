@@ -45,6 +45,8 @@ void GameLoop::Handle(const SDL_Event& event) {
       return engine.TypeText(event.text.text);
     case SDL_KEYDOWN:
       return HandleKey(event.key.keysym.sym);
+    default:
+      return;
   }
 }
 
@@ -60,6 +62,8 @@ void GameLoop::HandleWindow(const SDL_WindowEvent& event) {
       return SetAway(true);
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       return SetAway(false);
+    default:
+      return;
   }
 }
 

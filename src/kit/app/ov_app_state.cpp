@@ -49,7 +49,7 @@ void OVAppState::Bind(NamedActions& actions, Action action, const std::string& e
   }
 }
 
-// Works on a copy, so that an action may bind and unbind.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): works on a copy, so that an action may bind and unbind.
 void OVAppState::RunAll(NamedActions actions) {
   for (const auto& [name, action] : actions) {
     if (action) action();

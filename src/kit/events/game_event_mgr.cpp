@@ -19,14 +19,14 @@ bool CheckRange(const EventId& key) {
 
 bool GameEventMgr::ListenerWrap::Add(const OnEvent& listener) {
   if (!mEventList) mEventList.emplace();
-  if (Find(listener) != mEventList->end()) return false;
+  if (Find(*mEventList, listener) != mEventList->end()) return false;
   mEventList->emplace(++arrivals, listener);
   return true;
 }
 
 void GameEventMgr::ListenerWrap::Remove(const OnEvent& listener) {
   if (!mEventList) return;
-  if (const auto found = Find(listener); found != mEventList->end()) mEventList->erase(found);
+  if (const auto found = Find(*mEventList, listener); found != mEventList->end()) mEventList->erase(found);
 }
 
 bool GameEventMgr::ListenerWrap::Fire(int key, const EventParams& param) {
@@ -42,8 +42,8 @@ bool GameEventMgr::ListenerWrap::Fire(int key, const EventParams& param) {
   return true;
 }
 
-auto GameEventMgr::ListenerWrap::Find(const OnEvent& listener) -> List::iterator {
-  return std::ranges::find(*mEventList, listener, &List::value_type::second);
+auto GameEventMgr::ListenerWrap::Find(List& list, const OnEvent& listener) -> List::iterator {
+  return std::ranges::find(list, listener, &List::value_type::second);
 }
 
 bool GameEventMgr::Subscribe(const EventId& key, const OnEvent& fun, TEventLayer::LayerEnum layer) {

@@ -66,7 +66,7 @@ class GameEventMgr : public Singleton<GameEventMgr> {
     // By order of arrival: a firing finds its place again by number, whatever has been removed.
     using List = std::map<std::int64_t, OnEvent>;
 
-    List::iterator Find(const OnEvent& listener);
+    static List::iterator Find(List& list, const OnEvent& listener);
 
     std::optional<List> mEventList;
     std::int64_t arrivals = 0;

@@ -54,7 +54,8 @@ std::size_t CrcCalculatorStream::Read(std::span<char> buffer) {
 }
 
 void CrcCalculatorStream::Write(std::string_view bytes) {
-  if (!inner.write(bytes.data(), std::ssize(bytes))) throw std::ios::failure("the stream cannot be written");
+  if (!inner.write(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+    throw std::ios::failure("the stream cannot be written");
   crc.SlurpBlock(bytes, 0, bytes.size());
 }
 

@@ -100,7 +100,7 @@ void XPlayerPrefsSaveModel::LoadFromBackup(const std::filesystem::path&, const s
   const std::string backup = Prefs().GetString(fileName + BK_SUFFIX, kAbsentBackup);
   try {
     if (!backup.empty() && !Adopt(DecodeBase64(backup))) isLoaded = true;
-  } catch (const std::exception&) {
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
     // There is nothing further to fall back on: the pools keep what they hold.
   }
 }

@@ -12,8 +12,8 @@ namespace {
 using namespace std::chrono_literals;
 using OnText = TavrelAdAdc::OnText;
 
-constexpr std::size_t kMaxListBytes = 64 * 1024;
-constexpr std::size_t kMaxPictureBytes = 4 * 1024 * 1024;
+constexpr std::size_t kMaxListBytes = 64UL * 1024;
+constexpr std::size_t kMaxPictureBytes = 4UL * 1024 * 1024;
 constexpr int kMaxPicturePixels = 2048 * 1024;
 
 std::string PercentEncode(std::string_view text) {
@@ -39,8 +39,8 @@ std::string FailureMessage(const HttpResponse& response) {
   }
 }
 
-void Get(const std::string& url, std::chrono::milliseconds timeout, std::size_t maxBytes, OnText onBody,
-         OnText onFail) {
+void Get(const std::string& url, std::chrono::milliseconds timeout, std::size_t maxBytes, const OnText& onBody,
+         const OnText& onFail) {
   const auto complete = [onBody, onFail](const HttpResponse& response) {
     if (response.IsSuccess()) return onBody(response.body);
     if (response.state == HttpResponse::State::Finished) return;
@@ -65,7 +65,7 @@ std::string TavrelAdAdc::ListAddress(Platform platform, const std::string& packa
 }
 
 void TavrelAdAdc::FetchTavrelAdcInfo(const std::string& packageName, const std::string& channelName,
-                                     std::function<void(const WebAdInfo&)> onSuccess, OnText onFail) {
+                                     const std::function<void(const WebAdInfo&)>& onSuccess, const OnText& onFail) {
   if (!HasServer()) return onFail("no server address");
   const auto onJson = [onSuccess](const std::string& json) {
     WebAdInfo info;
@@ -76,10 +76,10 @@ void TavrelAdAdc::FetchTavrelAdcInfo(const std::string& packageName, const std::
     }
     onSuccess(info);
   };
-  HTTPReqJson(ListAddress(CurrentDevice().GetPlatform(), packageName, channelName), onJson, std::move(onFail));
+  HTTPReqJson(ListAddress(CurrentDevice().GetPlatform(), packageName, channelName), onJson, onFail);
 }
 
-void TavrelAdAdc::HTTPReqJson(const std::string& uri, OnText onSuccess, OnText onFail) {
+void TavrelAdAdc::HTTPReqJson(const std::string& uri, const OnText& onSuccess, const OnText& onFail) {
   const auto onBody = [onSuccess, onFail](const std::string& body) {
     const std::string text = body.substr(0, body.find_last_not_of("\r\n ;,") + 1);
     if (!text.starts_with('{') || !text.ends_with('}')) return onFail("not a valid json");
@@ -89,7 +89,8 @@ void TavrelAdAdc::HTTPReqJson(const std::string& uri, OnText onSuccess, OnText o
 }
 
 void TavrelAdAdc::HTTPFetchTexture(Ref<Object> parent, const std::string& url,
-                                   std::function<void(Ref<Object>, const Picture&)> onSuccess, OnText onFail) {
+                                   const std::function<void(Ref<Object>, const Picture&)>& onSuccess,
+                                   const OnText& onFail) {
   const auto onBody = [parent, onSuccess, onFail](const std::string& body) {
     const std::optional<Picture> picture = DecodePromotionPicture(body);
     if (!picture) return onFail("not a valid picture");

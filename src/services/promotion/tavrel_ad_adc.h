@@ -20,12 +20,12 @@ class TavrelAdAdc {
                                  std::optional<int> version = std::nullopt);
 
   static void FetchTavrelAdcInfo(const std::string& packageName, const std::string& channelName,
-                                 std::function<void(const WebAdInfo&)> onSuccess, OnText onFail);
+                                 const std::function<void(const WebAdInfo&)>& onSuccess, const OnText& onFail);
   // Succeeds with a body that looks like a JSON object, its end trimmed.
-  static void HTTPReqJson(const std::string& uri, OnText onSuccess, OnText onFail);
+  static void HTTPReqJson(const std::string& uri, const OnText& onSuccess, const OnText& onFail);
   // Succeeds with a PNG or JPEG picture of bounded size.
   static void HTTPFetchTexture(Ref<Object> parent, const std::string& url,
-                               std::function<void(Ref<Object>, const Picture&)> onSuccess, OnText onFail);
+                               const std::function<void(Ref<Object>, const Picture&)>& onSuccess, const OnText& onFail);
 };
 
 // Nothing for bytes that are no PNG or JPEG, or that would unpack to far more than a screen can show.

@@ -7,7 +7,7 @@ namespace nocturo {
 
 std::optional<std::filesystem::path> WriteShareFile(const std::string& name, std::string_view bytes) {
   Storage& storage = CurrentHost().GetStorage();
-  const std::filesystem::path path = storage.SaveFolder() / name;
+  std::filesystem::path path = storage.SaveFolder() / name;
   try {
     std::filesystem::create_directories(path.parent_path());
     storage.Write(name, bytes);

@@ -17,7 +17,9 @@ Routine ThrowObject(Ref<Object> thing, Ref<Object> marker) {
   const Vec2 target = marker->position - offset;
   const float b = std::tan(kLaunchAngle);
   const float a = (-target.y - b * target.x) / (target.x * target.x);
-  for (float x = 0; x >= target.x; x -= kThrowStep) {
+  const int lastStep = static_cast<int>(std::floor(-target.x / kThrowStep));
+  for (int step = 0; step <= lastStep; ++step) {
+    const float x = -kThrowStep * static_cast<float>(step);
     thing->position = offset + Vec2{x, a * x * x + b * x};
     co_await NextFrame();
   }
