@@ -33,6 +33,7 @@ void StageAction::Describe(Schema<StageAction>& is) {
   is.Field("clearManager", &StageAction::clearManager, Lookup::ByType);
   is.Field("gameOverManager", &StageAction::gameOverManager, Lookup::ByType);
   is.Field("snapScroll", &StageAction::snapScroll, Lookup::ByType);
+  is.Field("departure", &StageAction::departure, Lookup::Optional);
   is.Handler("OnClear", &StageAction::OnClear);
 }
 
@@ -174,7 +175,10 @@ void StageAction::GameOverAfter(float seconds, int id) {
   After(seconds, [this, id] { GameOver(id); });
 }
 
-void StageAction::OnClear() { After(exit.delay, &StageAction::Clear); }
+void StageAction::OnClear() {
+  if (departure) departure->Show();
+  After(exit.delay, &StageAction::Clear);
+}
 
 void StageAction::Clear() {
   if (!std::exchange(hasEnded, true)) clearManager->doClear(exit.clearId, exit.stage);

@@ -75,6 +75,20 @@ TEST_F(Menus, TheHintResetEndsAtStage24) {
   for (const int stage : {1, 24, 25}) EXPECT_EQ(HintManager::isShowedHint(stage, 3), stage == 25);
 }
 
+TEST_F(Menus, EveryHintFitsTheHintPanel) {
+  game.Open("stage2");
+  for (int stage = 1; stage <= Const::STAGE_SP; ++stage) {
+    StageManager::StageNumber = stage;
+    int level = 0;
+    for (const char* row : {"hintText1", "hintText2", "answerText"}) {
+      FindComponent<HintManager>()->setViewedHint(stage, ++level);
+      Text& hint = game.Get(row).Require<Text>();
+      EXPECT_EQ(hint.text, HintManager::getHintMsg(stage, level));
+      EXPECT_TRUE(hint.FitsRect()) << hint.text;
+    }
+  }
+}
+
 TEST_F(Menus, EachWindowOpensAfterTheStageBeforeItAndStartsItsOwn) {
   for (int stage = 1; stage <= Const::STAGE_SP; ++stage) {
     SCOPED_TRACE(stage);

@@ -7,13 +7,20 @@ namespace nocturo {
 
 void DoorAction::Describe(Schema<DoorAction>& is) {
   is.Base<Gimmick>();
+  is.Field("rattle", &DoorAction::rattle, Lookup::Optional);
+  is.Field("invitation", &DoorAction::invitation, Lookup::Optional);
+  is.Field("departure", &DoorAction::departure, Lookup::Optional);
   is.Handler("OnTapDoor", &DoorAction::OnTapDoor);
   is.Handler("OnUseItem", &DoorAction::OnUseItem);
   is.Handler("OnUseItemBlackDoor", &DoorAction::OnUseItemBlackDoor);
 }
 
 void DoorAction::OnTapDoor() {
-  if (!isKeyOpened) return PlaySE(SEConst::s_dont_open);
+  if (!isKeyOpened) {
+    if (rattle) rattle->Show();
+    return PlaySE(SEConst::s_dont_open);
+  }
+  if (departure) departure->Show();
   OnClearAction();
 }
 
@@ -25,6 +32,7 @@ void DoorAction::Unlock(std::string_view openPicture) {
   if (OnUseKeyAction) OnUseKeyAction();
   ShowPicture(openPicture);
   isKeyOpened = true;
+  if (invitation) invitation->Show();
 }
 
 void UnlockedDoorAction::Describe(Schema<UnlockedDoorAction>& is) {

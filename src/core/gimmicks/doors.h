@@ -26,6 +26,11 @@ class DoorAction : public Gimmick {
   void Unlock(std::string_view openPicture);
 
   Chain<> OnClearAction;
+
+  // What the door shows when it is tried, unlocked and passed. A bare door may have none of them.
+  Ref<Object> rattle;
+  Ref<Object> invitation;
+  Ref<Object> departure;
 };
 
 // A door without a key. To pass it is to run its chain, which clears the stage or springs a trap.

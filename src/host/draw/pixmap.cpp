@@ -13,6 +13,7 @@ Pixel ToByte(float share) { return static_cast<Pixel>(std::clamp(share, 0.0f, 1.
 Pixel Premultiplied(Pixel straight) {
   const unsigned alpha = straight >> 24;
   if (alpha == 255) return straight;
+  if (alpha == 0) return 0;
   return (Narrow(Mix(0, Widen(straight), alpha + 1)) & ~kOpaque) | alpha << 24;
 }
 

@@ -99,9 +99,4 @@ void ItemCollectRate::OnEnable() {
   itemRatio->text = fmt::format("{}%", count * 100 / Const::ITEM_MAX);
 }
 
-void ItemLibrarySwipe::Describe(Schema<ItemLibrarySwipe>& is) {
-  is.Base<PageSwipe>();
-  is.Field("itemPopPanel", &ItemLibrarySwipe::itemPopPanel);
-}
-
 }  // namespace nocturo

@@ -54,15 +54,10 @@ class ItemCollectRate : public Component {
   Ref<ItemManager> itemManager;
 };
 
-// Turns the library's pages, but not behind an open entry.
+// Turns the library's pages.
 class ItemLibrarySwipe : public PageSwipe {
  public:
-  static void Describe(Schema<ItemLibrarySwipe>& is);
-
- private:
-  bool IsCovered() const override { return itemPopPanel->IsShown(); }
-
-  Ref<Object> itemPopPanel;
+  static void Describe(Schema<ItemLibrarySwipe>& is) { is.Base<PageSwipe>(); }
 };
 
 }  // namespace nocturo

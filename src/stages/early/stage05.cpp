@@ -13,6 +13,7 @@ class Stage5Action : public StageAction {
     is.Field("obj_window", &Stage5Action::obj_window);
     is.Field("obj_sink", &Stage5Action::obj_sink);
     is.Field("obj_freezer", &Stage5Action::obj_freezer);
+    is.Field("ani_crowing", &Stage5Action::ani_crowing);
     is.Field("obj_egg", &Stage5Action::obj_egg);
     is.Field("obj_mask", &Stage5Action::obj_mask);
     is.Field("obj_door", &Stage5Action::obj_door);
@@ -44,7 +45,7 @@ class Stage5Action : public StageAction {
     });
   }
 
-  void OnWindowAct() { Trap(6, 0.2f); }
+  void OnWindowAct() { Trap(6, 0.2f, ani_crowing); }
   void OnTapEgg() { PickUp(obj_egg, Const::TAG_Egg); }
   void OnTapMask() { PickUp(obj_mask, Const::TAG_ChickenMask); }
   void OnUseEgg() { Place(Const::TAG_Egg, obj_egg_set); }
@@ -78,7 +79,7 @@ class Stage5Action : public StageAction {
     }
   }
 
-  Ref<Object> obj_window;
+  Ref<Object> obj_window, ani_crowing;
   Ref<Object> obj_sink, obj_freezer;
   Ref<Object> obj_egg, obj_mask;
   Ref<Object> obj_boss, obj_player;

@@ -5,7 +5,6 @@
 #include "core/sound/bgm_manager.h"
 #include "engine/time/clock.h"
 #include "stages/finale/stage31battle.h"
-#include "text/localize_util.h"
 
 namespace nocturo {
 namespace {

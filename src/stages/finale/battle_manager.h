@@ -6,6 +6,7 @@
 #include "engine/scene/singleton.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "text/localize_util.h"
 
 namespace nocturo {
 
@@ -30,6 +31,13 @@ class BattleManager : public SceneSingleton<BattleManager> {
   void SetDefeated(PartsType part, bool value) { isDefeat.at(static_cast<int>(part)) = value; }
 
   void ShowMsg(const std::string& msg);
+  // A battle text in the current language, and the line with which each part falls.
+  void Say(TextTable::Row TextTable::*line) { ShowMsg(LocalizeUtil::Texts(kStoryOrder).*line); }
+  void ShowMsg_C_Head() { Say(&TextTable::btlMsg_C_Head_Defeat); }
+  void ShowMsg_R_Head() { Say(&TextTable::btlMsg_R_Head_Defeat); }
+  void ShowMsg_L_Head() { Say(&TextTable::btlMsg_L_Head_Defeat); }
+  void ShowMsg_R_Arm() { Say(&TextTable::btlMsg_R_Hand_Defeat); }
+  void ShowMsg_L_Arm() { Say(&TextTable::btlMsg_L_Hand_Defeat); }
 
   void OnCreate() override;
   void OnFrame() override;

@@ -13,6 +13,9 @@ class CutsceneAction : public StageAction {
   void OnCreate() override;
 
  protected:
+  CutsceneAction() = default;
+  explicit CutsceneAction(Exit exit) : StageAction(exit) {}
+
   // The poses of one character, shown one at a time, or the markers that it moves to.
   using Objects = std::vector<Ref<Object>>;
 

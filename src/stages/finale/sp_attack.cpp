@@ -7,12 +7,10 @@
 #include "core/sound/se_const.h"
 #include "core/sound/sound_control.h"
 #include "engine/scene/world.h"
-#include "text/localize_util.h"
 
 namespace nocturo {
 namespace {
 
-constexpr Color kFlashColor{1, 120.0f / 255, 120.0f / 255, 1};
 constexpr float kFlashSeconds = 0.05f;
 constexpr float kRevivalDelay = 2;
 // The numbers of quick blows rise side by side, so that each can be read.
@@ -22,22 +20,21 @@ struct PartRules {
   int fullHp;
   int damage;  // divides fullHp, so that no blow takes more from the total than the part had left
   TextTable::Row TextTable::*taunt;
-  TextTable::Row TextTable::*defeatLine;
+  void (BattleManager::*showDefeatLine)();
 };
 
 // In the order of PartsType.
 constexpr std::array kParts{
-    PartRules{840, 42, &TextTable::btlMsg_L_Head, &TextTable::btlMsg_L_Head_Defeat},
-    PartRules{840, 42, &TextTable::btlMsg_R_Head, &TextTable::btlMsg_R_Head_Defeat},
-    PartRules{4150, 83, &TextTable::btlMsg_C_Head, &TextTable::btlMsg_C_Head_Defeat},
-    PartRules{840, 42, &TextTable::btlMsg_L_Hand, &TextTable::btlMsg_L_Hand_Defeat},
-    PartRules{840, 42, &TextTable::btlMsg_R_Hand, &TextTable::btlMsg_R_Hand_Defeat},
+    PartRules{840, 42, &TextTable::btlMsg_L_Head, &BattleManager::ShowMsg_L_Head},
+    PartRules{840, 42, &TextTable::btlMsg_R_Head, &BattleManager::ShowMsg_R_Head},
+    PartRules{4150, 83, &TextTable::btlMsg_C_Head, &BattleManager::ShowMsg_C_Head},
+    PartRules{840, 42, &TextTable::btlMsg_L_Hand, &BattleManager::ShowMsg_L_Arm},
+    PartRules{840, 42, &TextTable::btlMsg_R_Hand, &BattleManager::ShowMsg_R_Arm},
     PartRules{2490, 83, &TextTable::btlMsg_Body2, nullptr},
 };
 
 const PartRules& RulesOf(PartsType part) { return kParts.at(static_cast<int>(part)); }
 BattleManager& Battle() { return *BattleManager::Instance(); }
-void Say(TextTable::Row TextTable::*line) { Battle().ShowMsg(LocalizeUtil::Texts(kStoryOrder).*line); }
 
 }  // namespace
 
@@ -46,6 +43,8 @@ void SPAttack::Describe(Schema<SPAttack>& is) {
   is.Field("uiParts", &SPAttack::uiParts, Lookup::ByType);
   is.Field("prefDamage", &SPAttack::prefDamage);
   is.Field("damageRoot", &SPAttack::damageRoot);
+  is.Field("normalColor", &SPAttack::normalColor);
+  is.Field("redColor", &SPAttack::redColor);
   is.Handler("DoAttack", &SPAttack::DoAttack);
 }
 
@@ -79,24 +78,28 @@ void SPAttack::damage(int dmg) {
 }
 
 Routine SPAttack::effect() {
-  uiParts->color = kFlashColor;
+  uiParts->color = redColor;
   co_await Seconds(kFlashSeconds);
-  uiParts->color = kWhite;
+  uiParts->color = normalColor;
 }
 
 void SPAttack::showMsg() const {
-  Say(_type == PartsType::Body && !canAttackBody() ? &TextTable::btlMsg_Body : RulesOf(_type).taunt);
+  Battle().Say(_type == PartsType::Body && !canAttackBody() ? &TextTable::btlMsg_Body : RulesOf(_type).taunt);
 }
 
 void SPAttack::doDefeat() {
   canAttack = false;
-  Battle().SetDefeated(_type, true);
+  defeatParts();
   // The body stays, for the victory sequence to blow up.
   if (_type == PartsType::Body) return;
   PlaySE(SEConst::s_disappear);
   FadeGroup(Owner(), 1, 0, 1);
-  Say(RulesOf(_type).defeatLine);
   if (!Battle().IsDefeated(PartsType::C_Head)) Start(ReviveParts());
+}
+
+void SPAttack::defeatParts() const {
+  Battle().SetDefeated(_type, true);
+  if (const auto showLine = RulesOf(_type).showDefeatLine) (Battle().*showLine)();
 }
 
 Routine SPAttack::ReviveParts() {
@@ -106,7 +109,7 @@ Routine SPAttack::ReviveParts() {
   PlaySE(SEConst::s_gao);
   SetHP();
   Battle().SetDefeated(_type, false);
-  Say(&TextTable::btlMsg_Revival);
+  Battle().Say(&TextTable::btlMsg_Revival);
   Battle().isMsgLock = true;
   co_await FadeGroup(Owner(), 0, 1, 1);
   canAttack = true;

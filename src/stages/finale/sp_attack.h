@@ -23,12 +23,15 @@ class SPAttack : public Component {
   Routine effect();
   void showMsg() const;
   void doDefeat();
+  void defeatParts() const;
   Routine ReviveParts();
 
   PartsType _type = PartsType::Body;
   Ref<Image> uiParts;
   Prefab prefDamage;
   Ref<Object> damageRoot;
+  Color normalColor = kWhite;
+  Color redColor{1, 120.0f / 255, 120.0f / 255, 1};
   int hp = 0;
   int blows = 0;
   bool canAttack = true;

@@ -82,18 +82,22 @@ class Stage30Action : public StageAction {
   bool PlaysStageMusic() const override { return !isRetryMode; }
 
   void SetUp() override {
-    OnOpen(obj_door, [this] { Trap(3, 0.3f, obj_otu); });
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-      OnUse("item/mado*", "setarea" + std::to_string(slot + 1), [this, slot](const Drop& drop) {
-        OnUseMado(slot, drop.tag);
-      }).When([this, slot] { return !set_windows.at(slot)->IsShown(); });
-    }
+    OnOpen(obj_door, &Stage30Action::OnOpenDoorAction);
+    OnUse("item/mado*", "setarea1", &Stage30Action::OnUseMado1);
+    OnUse("item/mado*", "setarea2", &Stage30Action::OnUseMado2);
+    OnUse("item/mado*", "setarea3", &Stage30Action::OnUseMado3);
   }
 
+  void OnOpenDoorAction() { Trap(3, 0.3f, obj_otu); }
   void OnTapBoss() { CaughtByBoss(obj_boss, ConstImage::c44_boss44); }
   void OnTapMado(int id) { PickUp(obj_windows.at(id), kWindows.at(id).tag); }
 
-  void OnUseMado(int slot, const std::string& tag) {
+  void OnUseMado1(const Drop& drop) { PlaceWindow(0, drop.tag); }
+  void OnUseMado2(const Drop& drop) { PlaceWindow(1, drop.tag); }
+  void OnUseMado3(const Drop& drop) { PlaceWindow(2, drop.tag); }
+
+  void PlaceWindow(int slot, const std::string& tag) {
+    if (set_windows.at(slot)->IsShown()) return;
     Spend(tag, SEConst::s_put);
     Fit(slot, TypeOfWindow(tag));
     Unmask();

@@ -8,6 +8,8 @@ namespace {
 // What refusing the god costs: forty more years at the company.
 class Stage30bAction : public CutsceneAction {
  public:
+  Stage30bAction() : CutsceneAction({.stage = 30, .clearId = 26, .delay = 1}) {}
+
   static void Describe(Schema<Stage30bAction>& is) {
     is.Base<StageAction>();
     is.Field("obj_door", &Stage30bAction::obj_door);
@@ -20,10 +22,21 @@ class Stage30bAction : public CutsceneAction {
     is.Field("target_buka", &Stage30bAction::target_buka);
     is.Field("target_player", &Stage30bAction::target_player);
     is.Field("target_boss", &Stage30bAction::target_boss);
+    is.Handler("OnOpenDoorAction", &Stage30bAction::OnOpenDoorAction);
+    is.Handler("OnTapBoss", &Stage30bAction::OnTapBoss);
   }
 
  private:
   enum PlayerPose { Scolding, Stunned, AtMirror, Remembering, Shuffling, Cowering, Relieved, Floored = 8 };
+
+  void SetUp() override {
+    OnOpen(obj_door, &Stage30bAction::OnOpenDoorAction);
+    CutsceneAction::SetUp();
+  }
+
+  // The office keeps its traps, though the mask lets no tap reach them.
+  void OnOpenDoorAction() { Trap(3, 0.3f); }
+  void OnTapBoss() { Caught(1); }
 
   Routine doAction1() override {
     co_await Seconds(1);

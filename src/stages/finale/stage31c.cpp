@@ -29,7 +29,7 @@ class Stage31cAction : public CutsceneAction {
   static constexpr int kSweatFlickers = 6;
 
   Routine doAction1() override {
-    SceneFader::Instance()->FadeIn(gameOverMask->Owner(), 2, false);
+    setFadeIn();
     co_await Seconds(2);
     co_await WorkLate();
     co_await BreakIn();
@@ -40,6 +40,8 @@ class Stage31cAction : public CutsceneAction {
       LoadScene(Const::SCENE_SP_Battle);
     });
   }
+
+  void setFadeIn() { SceneFader::Instance()->FadeIn(gameOverMask->Owner(), 2, false); }
 
   Routine WorkLate() {
     PlaySE(SEConst::s_typing);

@@ -47,10 +47,10 @@ class Stage21Action : public StageAction {
 
   void SetUp() override {
     ExitByKey();
-    OnUse(Const::TAG_Camera, "obj_kantoku", [this] { Start(OnUseCamera()); });
-    OnUse(Const::TAG_EyeMask, "obj_zomb_a1", [this] { Quieten(zomb_a, Const::TAG_EyeMask, SEConst::s_ibiki); });
-    OnUse(Const::TAG_Pipe, "obj_zomb_b1", [this] { Quieten(zomb_b, Const::TAG_Pipe, SEConst::s_crush); });
-    OnUse(Const::TAG_WaterPet, "obj_zomb_c1", [this] { Quieten(zomb_c, Const::TAG_WaterPet, SEConst::s_hungry); });
+    OnUse(Const::TAG_Camera, "obj_kantoku", &Stage21Action::OnUseCamera);
+    OnUse(Const::TAG_EyeMask, "obj_zomb_a1", &Stage21Action::OnUseMask);
+    OnUse(Const::TAG_Pipe, "obj_zomb_b1", &Stage21Action::OnUsePipe);
+    OnUse(Const::TAG_WaterPet, "obj_zomb_c1", &Stage21Action::OnUseWater);
     OnUse(Const::TAG_Makeset, "obj_kantoku3", &Stage21Action::OnUseMakeToKantoku);
     OnUse(Const::TAG_Makeset, "obj_boss", &Stage21Action::OnUseMakeToBoss);
     OnUse(Const::TAG_BossZomb, "obj_otu2", &Stage21Action::OnUseBossZomb);
@@ -80,6 +80,10 @@ class Stage21Action : public StageAction {
     objs_state1->Show();
     Unmask();
   }
+
+  void OnUseMask() { Quieten(zomb_a, Const::TAG_EyeMask, SEConst::s_ibiki); }
+  void OnUsePipe() { Quieten(zomb_b, Const::TAG_Pipe, SEConst::s_crush); }
+  void OnUseWater() { Quieten(zomb_c, Const::TAG_WaterPet, SEConst::s_hungry); }
 
   std::array<Zombie, 3> Zombies() const { return {zomb_a, zomb_b, zomb_c}; }
 

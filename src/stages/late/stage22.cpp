@@ -9,10 +9,10 @@ namespace {
 constexpr int kDancePage = 2;
 
 struct Sweep {
-  float degrees;
+  float degrees;  // clockwise
   float seconds;
 };
-constexpr std::array<Sweep, 4> kBeamSweeps{{{-535, 3}, {-805, 2}, {-700, 3.5f}, {-465, 2.5f}}};
+constexpr std::array<Sweep, 4> kBeamSweeps{{{535, 3}, {805, 2}, {700, 3.5f}, {465, 2.5f}}};
 
 // The disco: dressed as on the poster, the boss and the colleague dance until the key falls.
 class Stage22Action : public StageAction {
@@ -59,10 +59,10 @@ class Stage22Action : public StageAction {
  private:
   void SetUp() override {
     ExitByKey();
-    OnUse(Const::TAG_GreenWig, "obj_boss", [this] { Offend(Const::TAG_GreenWig, obj_boss, obj_boss_angry); });
-    OnUse(Const::TAG_RedWig, "obj_boss", [this] { Dress(Const::TAG_RedWig, obj_boss, obj_boss2); });
-    OnUse(Const::TAG_Jurisen1, "obj_otu", [this] { Offend(Const::TAG_Jurisen1, obj_otu, obj_otu_angry); });
-    OnUse(Const::TAG_Jurisen2, "obj_otu", [this] { Dress(Const::TAG_Jurisen2, obj_otu, obj_otu2); });
+    OnUse(Const::TAG_GreenWig, "obj_boss", &Stage22Action::OnUseGreenWigToBoss);
+    OnUse(Const::TAG_RedWig, "obj_boss", &Stage22Action::OnUseRedWigToBoss);
+    OnUse(Const::TAG_Jurisen1, "obj_otu", &Stage22Action::OnUseJurisen1toOtu);
+    OnUse(Const::TAG_Jurisen2, "obj_otu", &Stage22Action::OnUseJurisen2toOtu);
   }
 
   void OnFrame() override { checkDance(); }
@@ -103,6 +103,11 @@ class Stage22Action : public StageAction {
     PlaySE(SEConst::s_glass_crack);
     Swap(clock, cracked);
   }
+
+  void OnUseGreenWigToBoss() { Offend(Const::TAG_GreenWig, obj_boss, obj_boss_angry); }
+  void OnUseRedWigToBoss() { Dress(Const::TAG_RedWig, obj_boss, obj_boss2); }
+  void OnUseJurisen1toOtu() { Offend(Const::TAG_Jurisen1, obj_otu, obj_otu_angry); }
+  void OnUseJurisen2toOtu() { Dress(Const::TAG_Jurisen2, obj_otu, obj_otu2); }
 
   void Offend(const std::string& tag, Ref<Object> person, Ref<Object> offended) {
     Spend(tag);

@@ -37,6 +37,9 @@ class Stage23Action : public StageAction {
     is.Field("obj_superdrink", &Stage23Action::obj_superdrink);
     is.Field("anim13", &Stage23Action::anim13);
     is.Field("anim14", &Stage23Action::anim14);
+    is.Field("anim_boss1", &Stage23Action::anim_boss1);
+    is.Field("anim_client", &Stage23Action::anim_client);
+    is.Field("anim_bon1", &Stage23Action::anim_bon1);
     is.Handler("onTapSuperDrink", &Stage23Action::onTapSuperDrink);
     is.Handler("OnTapVR", &Stage23Action::OnTapVR);
     is.Handler("OnTapBoss", &Stage23Action::OnTapBoss);
@@ -45,22 +48,30 @@ class Stage23Action : public StageAction {
  private:
   void SetUp() override {
     ExitByKey();
-    OnUse(Const::TAG_Superdrink, "obj_man",
-          [this] { Place(Const::TAG_Superdrink, obj_hira2, obj_hira, SEConst::s_kaifuku); });
-    OnUse(Const::TAG_VR, "obj_vrstage", [this] { Start(doAnim14()); });
-    OnUse(Const::TAG_VR, "obj_boss", [this] { Dress(obj_boss, obj_bossVR); });
-    OnUse(Const::TAG_VR, "obj_client", [this] { Dress(obj_client, obj_clientVR); });
-    OnUse(Const::TAG_VR, "obj_bon", [this] { Dress(obj_bon, obj_bonVR); });
+    OnUse(Const::TAG_Superdrink, "obj_man", &Stage23Action::OnUseSuperDrink);
+    OnUse(Const::TAG_VR, "obj_vrstage", &Stage23Action::OnUseVRStage);
+    OnUse(Const::TAG_VR, "obj_boss", &Stage23Action::OnUseVRBoss);
+    OnUse(Const::TAG_VR, "obj_client", &Stage23Action::OnUseVRClient);
+    OnUse(Const::TAG_VR, "obj_bon", &Stage23Action::OnUseVRBon);
   }
 
   void onTapSuperDrink() { PickUp(obj_superdrink, Const::TAG_Superdrink); }
 
-  void OnTapVR(int id) { PickUp(std::array{obj_goggle1, obj_goggle2, obj_goggle3}.at(id), Const::TAG_VR); }
+  void OnTapVR(int id) {
+    const std::array goggles{obj_goggle1, obj_goggle2, obj_goggle3};
+    if (id >= 0 && id < std::ssize(goggles)) goggles[id]->Hide();
+    Gain(Const::TAG_VR);
+  }
 
   void OnTapBoss() {
     Swap(obj_bossVR, obj_boss);
     CaughtByBoss(obj_boss, ConstImage::c14_boss);
   }
+
+  void OnUseSuperDrink() { Place(Const::TAG_Superdrink, obj_hira2, obj_hira, SEConst::s_kaifuku); }
+  void OnUseVRBoss() { Dress(obj_boss, obj_bossVR); }
+  void OnUseVRClient() { Dress(obj_client, obj_clientVR); }
+  void OnUseVRBon() { Dress(obj_bon, obj_bonVR); }
 
   // All goggles share one tag, and the others stay in the bar.
   void SpendOneGoggle() {
@@ -71,15 +82,19 @@ class Stage23Action : public StageAction {
   void Dress(Ref<Object> plain, Ref<Object> goggled) {
     SpendOneGoggle();
     Swap(plain, goggled);
+    checkVR();
+  }
+
+  void checkVR() {
     if (obj_bossVR->IsShown() && obj_clientVR->IsShown() && obj_bonVR->IsShown()) Start(startVR());
   }
 
   Routine startVR() {
     Mask();
     co_await Seconds(1);
-    obj_bossVR->Hide();
-    obj_clientVR->Hide();
-    obj_bonVR->Hide();
+    Swap(obj_bossVR, anim_boss1);
+    Swap(obj_clientVR, anim_client);
+    Swap(obj_bonVR, anim_bon1);
     PlayClip(anim13);
     co_await Seconds(6.5f);
     Unmask();
@@ -88,9 +103,13 @@ class Stage23Action : public StageAction {
   }
 
   // The player tries the goggles himself.
-  Routine doAnim14() {
+  void OnUseVRStage() {
     Mask();
     SpendOneGoggle();
+    Start(doAnim14());
+  }
+
+  Routine doAnim14() {
     anim14.front()->Show();
     for (std::size_t frame = 1; frame < anim14.size(); ++frame) {
       co_await Seconds(0.5f);
@@ -105,7 +124,7 @@ class Stage23Action : public StageAction {
   Ref<Object> obj_hira, obj_hira2;
   Ref<Object> obj_goggle1, obj_goggle2, obj_goggle3;
   Ref<Object> obj_superdrink;
-  Ref<Object> anim13;
+  Ref<Object> anim13, anim_boss1, anim_client, anim_bon1;
   std::vector<Ref<Object>> anim14;
 };
 

@@ -33,10 +33,10 @@ class Stage24Action : public StageAction {
     ExitByKey();
     PutIn(obj_locker, obj_kama, Const::TAG_Kama);
     OnUse(Const::TAG_Kama, "obj_hatake", &Stage24Action::OnUseKama);
-    OnUse(Const::TAG_Wara, "obj_usi", [this] { Trade(Const::TAG_Wara, obj_wara_set, Const::TAG_Milk); });
+    OnUse(Const::TAG_Wara, "obj_usi", &Stage24Action::OnUseWara);
     OnUse(Const::TAG_Milk, "obj_usi", &Stage24Action::OnUseMilkUsi);
-    OnUse(Const::TAG_Milk, "obj_goro", [this] { Trade(Const::TAG_Milk, obj_milk_set, Const::TAG_Lavender); });
-    OnUse(Const::TAG_Lavender, "obj_aircleaner", [this] { Start(doCleaner()); });
+    OnUse(Const::TAG_Milk, "obj_goro", &Stage24Action::OnUseMilkGoro);
+    OnUse(Const::TAG_Lavender, "obj_aircleaner", &Stage24Action::OnUseLavender);
   }
 
   void OnTapWara() { PickUp(obj_wara, Const::TAG_Wara); }
@@ -59,6 +59,10 @@ class Stage24Action : public StageAction {
     Swap(&drop.target, obj_usi_doting);
     Caught(27, SEConst::s_pon);
   }
+
+  void OnUseWara() { Trade(Const::TAG_Wara, obj_wara_set, Const::TAG_Milk); }
+  void OnUseMilkGoro() { Trade(Const::TAG_Milk, obj_milk_set, Const::TAG_Lavender); }
+  void OnUseLavender() { Start(doCleaner()); }
 
   void Trade(const std::string& given, Ref<Object> placed, const std::string& received) {
     Spend(given, SEConst::s_put);

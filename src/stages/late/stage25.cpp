@@ -62,22 +62,32 @@ class Stage25Action : public StageAction {
     is.Handler("OnTapTunagi2", &Stage25Action::OnTapTunagi2);
     is.Handler("OnTapCub", &Stage25Action::OnTapCub);
     is.Handler("OnTapDaruma", &Stage25Action::OnTapDaruma);
+    is.Handler("OnOpenDoorAction", &Stage25Action::OnOpenDoorAction);
+    is.Handler("OnUseCub", &Stage25Action::OnUseCub);
+    is.Handler("OnUseTunagiGreen", &Stage25Action::OnUseTunagiGreen);
+    is.Handler("OnUseTunagiOrange", &Stage25Action::OnUseTunagiOrange);
+    is.Handler("OnUseDaruma", &Stage25Action::OnUseDaruma);
   }
 
  private:
   void SetUp() override {
-    OnOpen(obj_door, [this] { Trap(29, 0.3f, obj_boss); });
-    OnUse(Const::TAG_Cub, "obj_road", [this] { Place(Const::TAG_Cub, obj_cub_set); });
-    OnUse(Const::TAG_TunagiGreen, "obj_cub_set", [this] { Start(Stall()); });
-    OnUse(Const::TAG_TunagiOrange, "obj_cub_set",
-          [this] { Place(Const::TAG_TunagiOrange, obj_cub_orange, obj_cub_set); });
-    OnUse(Const::TAG_Daruma, "obj_cub_orange", [this] { Start(RideOut()); });
+    OnOpen(obj_door, &Stage25Action::OnOpenDoorAction);
+    OnUse(Const::TAG_Cub, "obj_road", &Stage25Action::OnUseCub);
+    OnUse(Const::TAG_TunagiGreen, "obj_cub_set", &Stage25Action::OnUseTunagiGreen);
+    OnUse(Const::TAG_TunagiOrange, "obj_cub_set", &Stage25Action::OnUseTunagiOrange);
+    OnUse(Const::TAG_Daruma, "obj_cub_orange", &Stage25Action::OnUseDaruma);
   }
 
   void OnTapTunagi1() { PickUp(obj_tunagi1, Const::TAG_TunagiOrange); }
   void OnTapTunagi2() { PickUp(obj_tunagi2, Const::TAG_TunagiGreen); }
   void OnTapCub() { PickUp(obj_cub, Const::TAG_Cub); }
   void OnTapDaruma() { PickUp(obj_daruma, Const::TAG_Daruma); }
+
+  void OnOpenDoorAction() { Trap(29, 0.3f, obj_boss); }
+  void OnUseCub() { Place(Const::TAG_Cub, obj_cub_set); }
+  void OnUseTunagiGreen() { Start(Stall()); }
+  void OnUseTunagiOrange() { Place(Const::TAG_TunagiOrange, obj_cub_orange, obj_cub_set); }
+  void OnUseDaruma() { Start(RideOut()); }
 
   Routine Stall() {
     Spend(Const::TAG_TunagiGreen, SEConst::s_put);

@@ -9,8 +9,10 @@ constexpr std::size_t kAngryDrunk = 0;
 constexpr std::size_t kMerryDrunk = 1;
 constexpr int kFlickers = 3;
 
-std::size_t SpotOf(const std::vector<Ref<Object>>& things, const Object& thing) {
-  return std::ranges::find_if(things, [&](Ref<Object> each) { return &*each == &thing; }) - things.begin();
+// A name that none of the things has counts as the first.
+std::size_t SpotOf(const std::vector<Ref<Object>>& things, const std::string& name) {
+  const auto thing = std::ranges::find_if(things, [&](Ref<Object> each) { return each->name == name; });
+  return thing == things.end() ? 0 : thing - things.begin();
 }
 
 // The flask grows a mini boss from each tuft of hair, and beer makes him huge. Only the merry one fetches the key.
@@ -33,20 +35,23 @@ class Stage26Action : public StageAction {
     is.Field("beer_set", &Stage26Action::beer_set);
     is.Handler("OnTapFlask", &Stage26Action::OnTapFlask);
     is.Handler("OnTapBeer", &Stage26Action::OnTapBeer);
+    is.Handler("OnUseFlask", &Stage26Action::OnUseFlask);
+    is.Handler("OnUseBeer", &Stage26Action::OnUseBeer);
   }
 
  private:
   void SetUp() override {
     ExitByKey();
     PutIn(obj_locker, obj_beer, Const::TAG_Beer);
-    OnUse(Const::TAG_Flask, "obj_hair*",
-          [this](const Drop& drop) { Start(showMiniBoss(SpotOf(obj_hair, drop.target))); });
-    OnUse(Const::TAG_Beer, "obj_miniboss*",
-          [this](const Drop& drop) { Start(showBoss(SpotOf(obj_miniBoss, drop.target))); });
+    OnUse(Const::TAG_Flask, "obj_hair*", [this](const Drop& drop) { OnUseFlask(drop.target.name); });
+    OnUse(Const::TAG_Beer, "obj_miniboss*", [this](const Drop& drop) { OnUseBeer(drop.target.name); });
   }
 
   void OnTapFlask() { PickUp(obj_flask, Const::TAG_Flask); }
   void OnTapBeer() { PickUp(obj_beer, Const::TAG_Beer); }
+
+  void OnUseFlask(const std::string& target) { Start(showMiniBoss(SpotOf(obj_hair, target))); }
+  void OnUseBeer(const std::string& target) { Start(showBoss(SpotOf(obj_miniBoss, target))); }
 
   Routine Pour(std::string tag, Ref<Object> vessel) {
     Spend(tag);
@@ -69,6 +74,10 @@ class Stage26Action : public StageAction {
     co_await Pour(Const::TAG_Beer, beer_set.at(spot));
     co_await MoveY(obj_miniBoss.at(spot), target_miniBoss.at(spot), 0.5f);
     Carry(Const::TAG_Beer);
+    co_await showBossNext(spot);
+  }
+
+  Routine showBossNext(std::size_t spot) {
     co_await Flicker(obj_miniBoss.at(spot), obj_miniBossAfter.at(spot));
     if (spot == kMerryDrunk) {
       Unmask();

@@ -29,6 +29,7 @@ class Stage29Action : public StageAction {
     is.Field("obj_flask", &Stage29Action::obj_flask);
     is.Field("obj_boss", &Stage29Action::obj_boss);
     is.Field("set_dolls", &Stage29Action::set_dolls);
+    is.Field("peeker", &Stage29Action::peeker);
     is.Field("ani_lamp", &Stage29Action::ani_lamp);
     is.Handler("OnTapDollClover", &Stage29Action::OnTapDollClover);
     is.Handler("OnTapDollDia", &Stage29Action::OnTapDollDia);
@@ -63,11 +64,10 @@ class Stage29Action : public StageAction {
   void SetUp() override {
     ExitByKey();
     OnOpen(obj_window, &Stage29Action::OnWindowAct);
-    for (int place = 0; place < std::ssize(set_dolls); ++place) {
-      OnUse("item/doll*", "dollarea" + std::to_string(place + 1), [this, place](const Drop& drop) {
-        PlaceDoll(place, drop.tag);
-      }).When([this, place] { return !set_dolls[place]->IsShown(); });
-    }
+    OnUse("item/doll*", "dollarea1", [this](const Drop& drop) { OnUseDoll1(drop.tag); });
+    OnUse("item/doll*", "dollarea2", [this](const Drop& drop) { OnUseDoll2(drop.tag); });
+    OnUse("item/doll*", "dollarea3", [this](const Drop& drop) { OnUseDoll3(drop.tag); });
+    OnUse("item/doll*", "dollarea4", [this](const Drop& drop) { OnUseDoll4(drop.tag); });
   }
 
   void OnTapDollClover() { PickUp(obj_doll_clover, Const::TAG_DollClover); }
@@ -75,17 +75,21 @@ class Stage29Action : public StageAction {
   void OnTapDollHeart() { PickUp(obj_doll_heart, Const::TAG_DollHeart); }
   void OnTapDollSpade() { PickUp(obj_doll_spade, Const::TAG_DollSpade); }
   void OnTapFlask() { PickUp(obj_flask, Const::TAG_Flask); }
-  void OnWindowAct() { Trap(kWatchedWindow, 0.2f); }
 
-  void OnUseDoll1(std::string tag) { PlaceDoll(0, tag); }
-  void OnUseDoll2(std::string tag) { PlaceDoll(1, tag); }
-  void OnUseDoll3(std::string tag) { PlaceDoll(2, tag); }
-  void OnUseDoll4(std::string tag) { PlaceDoll(3, tag); }
+  void OnWindowAct() {
+    peeker->Hide();
+    Trap(kWatchedWindow, 0.2f);
+  }
+
+  void OnUseDoll1(const std::string& tag) { PlaceDoll(0, tag); }
+  void OnUseDoll2(const std::string& tag) { PlaceDoll(1, tag); }
+  void OnUseDoll3(const std::string& tag) { PlaceDoll(2, tag); }
+  void OnUseDoll4(const std::string& tag) { PlaceDoll(3, tag); }
   void resetUsingDoll() { isUsingDoll = false; }
 
   void PlaceDoll(int place, const std::string& tag) {
     const auto doll = std::ranges::find(kDolls, tag, &Doll::tag);
-    if (isUsingDoll || doll == kDolls.end()) return;
+    if (isUsingDoll || set_dolls.at(place)->IsShown() || doll == kDolls.end()) return;
     isUsingDoll = true;
     placedTypes.at(place) = doll->type;
     SetObjectPicture(set_dolls.at(place), doll->picture);
@@ -97,10 +101,14 @@ class Stage29Action : public StageAction {
     if (isLockerOpen) return;
     set_dolls.at(id)->Hide();
     PlaySE(SEConst::s_get);
-    Carry(std::ranges::find(kDolls, placedTypes.at(id), &Doll::type)->tag);
+    reGetDoll(placedTypes.at(id));
   }
 
-  void OnPushButton() {
+  void reGetDoll(DollType type) { Carry(std::ranges::find(kDolls, type, &Doll::type)->tag); }
+
+  void OnPushButton() { checkDoll(); }
+
+  void checkDoll() {
     if (std::ranges::none_of(set_dolls, [](Ref<Object> doll) { return doll->IsShown(); })) return;
     Mask();
     isLockerOpen = true;
@@ -128,7 +136,7 @@ class Stage29Action : public StageAction {
     Swap(ani_lamp, contents);
   }
 
-  Ref<Object> obj_window, obj_locker, obj_flask, obj_boss, ani_lamp;
+  Ref<Object> obj_window, peeker, obj_locker, obj_flask, obj_boss, ani_lamp;
   Ref<Object> obj_doll_clover, obj_doll_dia, obj_doll_heart, obj_doll_spade;
   std::vector<Ref<Object>> set_dolls;
   // The doll last put on each place. A place remembers it after the doll has been taken back.

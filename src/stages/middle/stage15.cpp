@@ -41,6 +41,8 @@ class Stage15Action : public StageAction {
     is.Field("target_origin_pot", &Stage15Action::target_origin_pot);
     is.Field("target_pot", &Stage15Action::target_pot);
     is.Field("obj_door", &Stage15Action::obj_door);
+    is.Field("keyAtRest", &Stage15Action::keyAtRest);
+    is.Field("anim_quake", &Stage15Action::anim_quake);
     is.Handler("OnTapBoss", &Stage15Action::OnTapBoss);
     is.Handler("OnTapKey1", &Stage15Action::OnTapKey1);
     is.Handler("OnTapKey2", &Stage15Action::OnTapKey2);
@@ -69,6 +71,7 @@ class Stage15Action : public StageAction {
 
   void OnTapKey2() {
     isGetKey2 = true;
+    keyAtRest->Hide();
     PickUp(obj_key2, Const::TAG_Key);
     Start(doPotRepostion());
   }
@@ -115,6 +118,7 @@ class Stage15Action : public StageAction {
     Mask();
     PlaySE(SEConst::s_sway);
     Start(DoShake(0.5f, 5));
+    PlayClip(anim_quake);
     obj_door->Require<DoorAction>().OnUseItemBlackDoor();
   }
 
@@ -139,6 +143,8 @@ class Stage15Action : public StageAction {
   Ref<Object> obj_btn;
   Ref<Object> obj_key2_set, obj_key3_set;
   Ref<Object> obj_pot, target_origin_pot, target_pot;
+  Ref<Object> keyAtRest;  // shows the key under the pot while it is out of reach
+  Ref<Object> anim_quake;
   int countKeyUse = 0;
   bool isGetKey2 = false;
   bool isMovingPot = false;

@@ -101,7 +101,7 @@ class Stage19Action : public StageAction {
   }
 
   Ref<Object> obj_shelf, obj_locker, obj_otu, obj_lighter;
-  Ref<Object> obj_oden, obj_oden2, obj_oden3;  // cold, boiling, emptied
+  Ref<Object> obj_oden, obj_oden2, obj_oden3;  // cold, boiling, gone out
   // Each diner waits, volunteers, then gives way.
   Ref<Object> obj_boss, obj_boss_handsup, obj_boss3;
   Ref<Object> obj_vorl, obj_vorl_handsup, obj_vorl3;
