@@ -1,7 +1,6 @@
 #include "host/draw/pixmap.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace nocturo {
@@ -9,7 +8,8 @@ namespace {
 
 constexpr Pixel kOpaque = 0xff000000;
 
-Pixel ToByte(float share) { return static_cast<Pixel>(std::lround(std::clamp(share, 0.0f, 1.0f) * 255)); }
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): it is never negative, and lround would cost a call for each pixel.
+Pixel ToByte(float share) { return static_cast<Pixel>(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f); }
 
 Pixel Premultiplied(Pixel straight) {
   const unsigned alpha = straight >> 24;
