@@ -69,6 +69,12 @@ void Animator::Describe(Schema<Animator>& is) {
   is.Field("length", &Animator::length);
   is.Field("timeUnit", &Animator::timeUnit);
   is.Field("loop", &Animator::loop);
+  is.Handler("Replay", &Animator::Replay);
+}
+
+void Animator::Replay() {
+  SetEnabled(false);
+  SetEnabled(true);
 }
 
 void Animator::Validate() const {

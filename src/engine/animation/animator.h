@@ -55,6 +55,9 @@ class Animator : public Component {
 
   static void Describe(Schema<Animator>& is);
 
+  // Plays the clip from its start, whether it is switched off, under way or over.
+  void Replay();
+
   void Validate() const override;
   void OnEnable() override;
   void OnFrame() override;

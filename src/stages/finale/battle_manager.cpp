@@ -1,6 +1,7 @@
 #include "stages/finale/battle_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/sound/bgm_manager.h"
 #include "engine/time/clock.h"
@@ -19,6 +20,8 @@ void BattleManager::Describe(Schema<BattleManager>& is) {
   is.Field("timebar", &BattleManager::timebar);
   is.Field("msgWindow", &BattleManager::msgWindow);
   is.Field("hp_value", &BattleManager::hp_value);
+  is.Field("hpbar", &BattleManager::hpbar);
+  is.Field("time_value", &BattleManager::time_value);
 }
 
 void BattleManager::OnCreate() {
@@ -27,7 +30,10 @@ void BattleManager::OnCreate() {
 
 void BattleManager::SetHP(int value) {
   _hp = value;
-  hp_value->text = std::to_string(std::max(value, 0));
+  const int left = std::max(value, 0);
+  fullHp = std::max(fullHp, left);
+  hp_value->text = std::to_string(left);
+  hpbar->fillAmount = static_cast<float>(left) / static_cast<float>(fullHp);
   if (value >= 0) return;
   isBattleStarted = false;
   BgmManager::Instance()->StopImmediately();
@@ -44,7 +50,8 @@ void BattleManager::ShowMsg(const std::string& msg) {
 void BattleManager::OnFrame() {
   if (!isBattleStarted) return;
   timeCount -= Time().Delta();
-  if (timeCount <= kHurrySeconds) timebar->color = kHurryColor;
+  if (timeCount <= kHurrySeconds) timebar->color = time_value->color = kHurryColor;
+  time_value->text = std::to_string(static_cast<int>(std::ceil(timeCount)));
   timebar->fillAmount = static_cast<float>(std::max(timeCount / MAX_TIME, 0.0));
   if (timeCount > 0) return;
   isBattleStarted = false;

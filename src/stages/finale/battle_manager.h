@@ -47,12 +47,15 @@ class BattleManager : public SceneSingleton<BattleManager> {
 
   // One below the sum of the parts, so that it reads 9999 and is negative just when all of them are at zero.
   int _hp = -1;
+  int fullHp = 1;  // the highest total so far, which fills the bar
   double timeCount = MAX_TIME;
   std::array<bool, 6> isDefeat{};
   Ref<Stage31battleAction> stage31Action;
   Ref<Image> timebar;
   Ref<Text> msgWindow;
   Ref<Text> hp_value;
+  Ref<Image> hpbar;
+  Ref<Text> time_value;
 };
 
 }  // namespace nocturo

@@ -45,6 +45,9 @@ void SPAttack::Describe(Schema<SPAttack>& is) {
   is.Field("damageRoot", &SPAttack::damageRoot);
   is.Field("normalColor", &SPAttack::normalColor);
   is.Field("redColor", &SPAttack::redColor);
+  is.Field("looks", &SPAttack::looks);
+  is.Field("onBlow", &SPAttack::onBlow);
+  is.Field("onRevive", &SPAttack::onRevive);
   is.Handler("DoAttack", &SPAttack::DoAttack);
 }
 
@@ -56,7 +59,14 @@ bool SPAttack::canAttackBody() {
 
 void SPAttack::SetHP() {
   hp = RulesOf(_type).fullHp;
+  ShowWounds();
   Battle().SetHP(Battle().HP() + hp);
+}
+
+void SPAttack::ShowWounds() {
+  if (hp <= 0 || looks.empty()) return;
+  const int fullHp = RulesOf(_type).fullHp;
+  uiParts->picture = looks.at((fullHp - hp) * std::ssize(looks) / fullHp);
 }
 
 void SPAttack::DoAttack() {
@@ -71,7 +81,9 @@ void SPAttack::damage(int dmg) {
   Object& number = Instantiate(prefDamage, damageRoot.Get());
   number.position.x = kNumberLanes.at(blows++ % kNumberLanes.size());
   Start(number.Require<DamageAction>().damage(dmg));
+  onBlow();
   hp -= dmg;
+  ShowWounds();
   Battle().SetHP(Battle().HP() - dmg);
   if (hp <= 0) return doDefeat();
   showMsg();
@@ -108,6 +120,7 @@ Routine SPAttack::ReviveParts() {
   if (!Battle().isBattleStarted) co_return;
   PlaySE(SEConst::s_gao);
   SetHP();
+  onRevive();
   Battle().SetDefeated(_type, false);
   Battle().Say(&TextTable::btlMsg_Revival);
   Battle().isMsgLock = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/content/resources.h"
 #include "stages/finale/battle_manager.h"
 
@@ -19,6 +21,7 @@ class SPAttack : public Component {
   static bool canAttackBody();
 
   void SetHP();
+  void ShowWounds();
   void damage(int dmg);
   Routine effect();
   void showMsg() const;
@@ -32,6 +35,9 @@ class SPAttack : public Component {
   Ref<Object> damageRoot;
   Color normalColor = kWhite;
   Color redColor{1, 120.0f / 255, 120.0f / 255, 1};
+  std::vector<Picture> looks;  // from whole to nearly beaten, each for an equal share of the hit points
+  Event onBlow;
+  Event onRevive;
   int hp = 0;
   int blows = 0;
   bool canAttack = true;

@@ -30,6 +30,7 @@ class Stage30Action : public StageAction {
     is.Field("set_windows", &Stage30Action::set_windows);
     is.Field("menuButton", &Stage30Action::menuButton);
     is.Field("obj_kami", &Stage30Action::obj_kami);
+    is.Field("kamiVexed", &Stage30Action::kamiVexed);
     is.Field("obj_rireki", &Stage30Action::obj_rireki);
     is.Field("obj_player", &Stage30Action::obj_player);
     is.Field("target_player", &Stage30Action::target_player);
@@ -169,6 +170,7 @@ class Stage30Action : public StageAction {
   void TapBtnRight() {
     PlaySE(SEConst::s_ok);
     ShowAnswers(false);
+    kamiVexed->Show();
     After(1, [this] { Say(Farewell); });
     After(3, [] { ScreenFader::Instance()->StartFadeST30b(); });
   }
@@ -224,6 +226,7 @@ class Stage30Action : public StageAction {
   bool isRetryMode = false;
   Ref<Object> menuButton;
   Ref<Object> obj_kami;
+  Ref<Object> kamiVexed;
   Ref<Object> obj_rireki;
   Ref<Object> obj_player;
   Ref<Object> target_player;

@@ -43,6 +43,9 @@ void Stage31battleAction::Describe(Schema<Stage31battleAction>& is) {
   is.Field("clearHeadText1", &Stage31battleAction::clearHeadText1);
   is.Field("clearHeadText2", &Stage31battleAction::clearHeadText2);
   is.Field("obj_bombs", &Stage31battleAction::obj_bombs);
+  is.Field("lineCues", &Stage31battleAction::lineCues);
+  is.Field("merging", &Stage31battleAction::merging);
+  is.Field("timeUp", &Stage31battleAction::timeUp);
   is.Field("_msgData", &Stage31battleAction::_msgData);
   is.Handler("ShowMsg", &Stage31battleAction::ShowMsg);
   is.Handler("TypeSE", &Stage31battleAction::TypeSE);
@@ -81,6 +84,7 @@ void Stage31battleAction::TypeLine(int index) {
   msg->align = isShout ? Align::Centre : Align::Left;
   msg->fontSize = isShout ? 80 : 36;
   msgTyper->TypeText(_msgData->GetBattle1stMsg(index));
+  lineCues.at(index)->Show();
 }
 
 void Stage31battleAction::ShowPair(bool shown) {
@@ -109,6 +113,7 @@ Routine Stage31battleAction::doEvent1() {
 // The chief executive and the boss merge into the company.
 Routine Stage31battleAction::doEvent2() {
   Mask();
+  merging->Show();
   co_await Seconds(1);
   PlaySE(SEConst::s_move);
   MoveX(obj_ceo, 0.0f, 2);
@@ -158,7 +163,10 @@ Routine Stage31battleAction::doCountDown() {
   Unmask();
 }
 
-void Stage31battleAction::doGameOver() { Caught(kTimeUp, nullptr); }
+void Stage31battleAction::doGameOver() {
+  timeUp->Show();
+  Caught(kTimeUp, nullptr);
+}
 
 void Stage31battleAction::doClear() {
   Mask();

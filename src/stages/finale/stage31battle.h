@@ -52,6 +52,10 @@ class Stage31battleAction : public StageAction {
   Ref<Text> clearHeadText1;
   Ref<Text> clearHeadText2;
   std::vector<Ref<Object>> obj_bombs;
+  // What the scene acts out: during each line of the dialogue, during the merge, and when the time is up.
+  std::vector<Ref<Object>> lineCues;
+  Ref<Object> merging;
+  Ref<Object> timeUp;
   Asset<MsgData> _msgData;
   int msgId = 0;  // the next line of the dialogue
 };
