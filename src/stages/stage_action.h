@@ -199,7 +199,7 @@ class StageAction : public Component {
   void ItemUseAction(const Drop& drop);
 
   Exit exit;
-  Ref<Object> departure;  // the player leaving, in a room whose way out is not a locked door
+  Ref<Object> departure;  // the player leaving, in a room whose way out is not a door
   std::deque<DropRow> dropTable;
   std::vector<Stowed> stowed;
   bool hasEnded = false;

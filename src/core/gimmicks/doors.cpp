@@ -37,6 +37,7 @@ void DoorAction::Unlock(std::string_view openPicture) {
 
 void UnlockedDoorAction::Describe(Schema<UnlockedDoorAction>& is) {
   is.Base<Gimmick>();
+  is.Field("departure", &UnlockedDoorAction::departure, Lookup::Optional);
   is.Handler("OnTapDoor", &UnlockedDoorAction::OnTapDoor);
   is.Handler("OnTapDoorAutoOnce", &UnlockedDoorAction::OnTapDoorAutoOnce);
   is.Handler("OnTapDoorAuto", &UnlockedDoorAction::OnTapDoorAuto);
@@ -48,7 +49,7 @@ void UnlockedDoorAction::Describe(Schema<UnlockedDoorAction>& is) {
 }
 
 void UnlockedDoorAction::OnTapDoor() {
-  if (isOpen) return OnClearAction();
+  if (isOpen) return Pass();
   OnTapDoorNoEffect();
 }
 
@@ -65,7 +66,7 @@ void UnlockedDoorAction::OnTapDoorAuto() {
 
 void UnlockedDoorAction::OnTapDoorNoImage() {
   PlaySE(SEConst::s_door_open);
-  OnClearAction();
+  Pass();
 }
 
 void UnlockedDoorAction::OnTapDoorNoEffect() {
@@ -81,6 +82,11 @@ void UnlockedDoorAction::OnOpenDoorEgypt() {
 }
 
 void UnlockedDoorAction::OnOpenDoorNoSE() { ShowPicture(ConstImage::m16_open_unlocked_door); }
+
+void UnlockedDoorAction::Pass() {
+  if (departure) departure->Show();
+  OnClearAction();
+}
 
 void UnlockedDoorAction::Toggle(std::string_view openPicture, std::string_view closedPicture) {
   isOpen = !isOpen;

@@ -61,9 +61,11 @@ class UnlockedDoorAction : public Gimmick {
   void OnOpenDoorNoSE();
 
  private:
+  void Pass();
   void Toggle(std::string_view openPicture, std::string_view closedPicture);
 
   Chain<> OnClearAction;
+  Ref<Object> departure;  // the player going through, if he does
 };
 
 }  // namespace nocturo

@@ -14,6 +14,7 @@ class Stage20Action : public StageAction {
     is.Field("obj_door", &Stage20Action::obj_door);
     is.Field("obj_hasami", &Stage20Action::obj_hasami);
     is.Field("creepers", &Stage20Action::creepers);
+    is.Field("wayOut", &Stage20Action::wayOut);
     is.Handler("OnTapHasami", &Stage20Action::OnTapHasami);
   }
 
@@ -27,7 +28,7 @@ class Stage20Action : public StageAction {
   void OnFrame() override {
     if (isItemChecked || !Holds(Const::TAG_Scissors)) return;
     isItemChecked = true;
-    creepers->Hide();
+    Swap(creepers, wayOut);
     obj_door->Require<UnlockedDoorAction>().OnOpenDoorNoSE();
     SetTappable(obj_door, true);
   }
@@ -38,7 +39,7 @@ class Stage20Action : public StageAction {
   }
 
   Ref<Object> obj_hasami;
-  Ref<Object> creepers;
+  Ref<Object> creepers, wayOut;
   bool isItemChecked = false;
 };
 
