@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "desktop/virtual_desktop.h"
 #include "engine/preferences.h"
@@ -27,12 +28,14 @@ std::string Drag(Vec2 from, Vec2 to) {
   return fmt::format("{} mousedown 1 {} {} mouseup 1", MoveTo(from), MoveTo(Lerp(from, to, 0.5f)), MoveTo(to));
 }
 
-// The player does something until a point of the screen shows that it has worked.
+// The player does something, and waits until a point of the screen shows that it has worked.
 struct Turn {
   const char* what;
   std::string hand;
   Vec2 point;
   std::uint32_t color;
+  // For what may come too early, during a fade or a glide, and does no harm when it comes once too often.
+  bool keepsTrying = false;
 };
 
 TEST(RealGame, ClearsTheFirstStageWithTheMouse) {
@@ -42,20 +45,22 @@ TEST(RealGame, ClearsTheFirstStageWithTheMouse) {
   const Process game({kGame});
 
   const Turn moves[] = {
-      {"start", Click({320, 940}), {10, 1000}, kNavy},
+      {"start", Click({259, 928}), {10, 1000}, kNavy, true},
       {"choose stage 1", Click({160, 340}), {320, 212}, kPaper},
       {"turn the guide's page", Click({320, 958}), {230, 970}, kTeal},
       {"close the guide", Click({320, 958}), {320, 40}, kNavy},
       {"swipe to the first page", Drag({100, 880}, {500, 880}), {288, 950}, 0xffffff},
-      {"move the pile, take the key", Click({290, 690}), {230, 890}, kGold},
+      {"move the pile, take the key", Click({290, 690}), {230, 890}, kGold, true},
       {"keep the key", Click({320, 880}), {320, 40}, kNavy},
       {"swipe back", Drag({500, 880}, {100, 880}), {320, 950}, 0xffffff},
-      {"unlock the door", Drag({72, 1058}, {362, 330}), {50, 1058}, kPaper},
-      {"leave", Click({362, 330}), {90, 864}, kGold},
+      {"unlock the door", Drag({72, 1058}, {362, 330}), {50, 1058}, kPaper, true},
+      {"leave", Click({362, 330}), {90, 864}, kGold, true},
   };
   for (const Turn& move : moves) {
+    bool hasActed = false;
     ASSERT_TRUE(Eventually([&] {
-      RunProcess({"sh", "-c", "xdotool " + move.hand + " sleep 0.8"});
+      if (!std::exchange(hasActed, true) || move.keepsTrying)
+        RunProcess({"sh", "-c", "xdotool " + move.hand + " sleep 0.3"});
       return desktop.ColorAt(move.point) == move.color;
     })) << move.what;
   }
