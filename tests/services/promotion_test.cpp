@@ -82,8 +82,8 @@ class Promotion : public ServicesTest {
 TEST_F(Promotion, TheLaunchTakesTheIntervalAndShowsThePanelUntilItsCountDownEnds) {
   game.AddFile("settings/assets/TapdbConf.json", R"({"TapDB_Tracker_ChannelID": "a b&c=店"})");
   List({"https://example.com/a"});
-  Launch();
   EXPECT_EQ(GameAdManager::InstCounter(), 5);
+  Launch();
   ASSERT_TRUE(Await([] { return GameAdManager::InstCounter() == 3; }));
   game.Wait(2);
   ASSERT_TRUE(AwaitTile("https://example.com/a"));
