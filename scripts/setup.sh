@@ -1,20 +1,21 @@
-# What ./run and ./test share. Sourced, not run.
+# What ./run, ./test and scripts/tidy share. Sourced, not run.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=${NOCTURO_JOBS:-$(nproc)}
 
 missing_packages() {
-  comm -23 <(grep -Ev '^(#|$)' "$root/scripts/packages.txt" | sort) \
+  comm -23 <(printf '%s\n' "$@" | cat - "$root/scripts/packages.txt" | grep -Ev '^(#|$)' | sort) \
     <(dpkg-query --show --showformat '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort)
 }
 
+# install_packages [PACKAGE...] installs those of the list, and any that are named besides.
 install_packages() {
   if ! command -v dpkg-query > /dev/null; then
     echo "This is not Debian: the likes of scripts/packages.txt must be installed by hand." >&2
     return
   fi
   local missing apt=(env DEBIAN_FRONTEND=noninteractive apt-get --quiet)
-  mapfile -t missing < <(missing_packages)
+  mapfile -t missing < <(missing_packages "$@")
   ((${#missing[@]} > 0)) || return 0
   ((EUID == 0)) || apt=(sudo "${apt[@]}")
   echo "Installing ${missing[*]}" >&2
