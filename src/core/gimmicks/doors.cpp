@@ -5,23 +5,29 @@
 
 namespace nocturo {
 
-void DoorAction::Describe(Schema<DoorAction>& is) {
+void Door::Describe(Schema<Door>& is) {
   is.Base<Gimmick>();
+  is.Field("departure", &Door::departure, Lookup::Optional);
+}
+
+void Door::Pass() {
+  if (departure) departure->Show();
+  OnClearAction();
+}
+
+void DoorAction::Describe(Schema<DoorAction>& is) {
+  is.Base<Door>();
   is.Field("rattle", &DoorAction::rattle, Lookup::Optional);
   is.Field("invitation", &DoorAction::invitation, Lookup::Optional);
-  is.Field("departure", &DoorAction::departure, Lookup::Optional);
   is.Handler("OnTapDoor", &DoorAction::OnTapDoor);
   is.Handler("OnUseItem", &DoorAction::OnUseItem);
   is.Handler("OnUseItemBlackDoor", &DoorAction::OnUseItemBlackDoor);
 }
 
 void DoorAction::OnTapDoor() {
-  if (!isKeyOpened) {
-    if (rattle) rattle->Show();
-    return PlaySE(SEConst::s_dont_open);
-  }
-  if (departure) departure->Show();
-  OnClearAction();
+  if (isKeyOpened) return Pass();
+  if (rattle) rattle->Show();
+  PlaySE(SEConst::s_dont_open);
 }
 
 void DoorAction::OnUseItem() { Unlock(ConstImage::m02_open_door); }
@@ -36,8 +42,7 @@ void DoorAction::Unlock(std::string_view openPicture) {
 }
 
 void UnlockedDoorAction::Describe(Schema<UnlockedDoorAction>& is) {
-  is.Base<Gimmick>();
-  is.Field("departure", &UnlockedDoorAction::departure, Lookup::Optional);
+  is.Base<Door>();
   is.Handler("OnTapDoor", &UnlockedDoorAction::OnTapDoor);
   is.Handler("OnTapDoorAutoOnce", &UnlockedDoorAction::OnTapDoorAutoOnce);
   is.Handler("OnTapDoorAuto", &UnlockedDoorAction::OnTapDoorAuto);
@@ -82,11 +87,6 @@ void UnlockedDoorAction::OnOpenDoorEgypt() {
 }
 
 void UnlockedDoorAction::OnOpenDoorNoSE() { ShowPicture(ConstImage::m16_open_unlocked_door); }
-
-void UnlockedDoorAction::Pass() {
-  if (departure) departure->Show();
-  OnClearAction();
-}
 
 void UnlockedDoorAction::Toggle(std::string_view openPicture, std::string_view closedPicture) {
   isOpen = !isOpen;

@@ -4,10 +4,25 @@
 
 namespace nocturo {
 
-// A locked door: the key opens it, and a tap on it then clears the stage.
-class DoorAction : public Gimmick {
+// What both kinds of door share. To pass one is to run its chain, which clears the stage or springs a trap.
+class Door : public Gimmick {
  public:
   using OnClear = Action;
+
+  static void Describe(Schema<Door>& is);
+
+ protected:
+  void Pass();
+
+  Chain<> OnClearAction;
+
+ private:
+  Ref<Object> departure;  // the player going through, if he does
+};
+
+// A locked door: the key opens it, and a tap on it then clears the stage.
+class DoorAction : public Door {
+ public:
   using OnUseKey = Action;
 
   static void Describe(Schema<DoorAction>& is);
@@ -25,19 +40,14 @@ class DoorAction : public Gimmick {
  private:
   void Unlock(std::string_view openPicture);
 
-  Chain<> OnClearAction;
-
-  // What the door shows when it is tried, unlocked and passed. A bare door may have none of them.
+  // What the door shows when it is tried and when it is unlocked. A bare door may have neither.
   Ref<Object> rattle;
   Ref<Object> invitation;
-  Ref<Object> departure;
 };
 
-// A door without a key. To pass it is to run its chain, which clears the stage or springs a trap.
-class UnlockedDoorAction : public Gimmick {
+// A door without a key.
+class UnlockedDoorAction : public Door {
  public:
-  using OnClear = Action;
-
   static void Describe(Schema<UnlockedDoorAction>& is);
 
   bool isOpen = false;
@@ -61,11 +71,7 @@ class UnlockedDoorAction : public Gimmick {
   void OnOpenDoorNoSE();
 
  private:
-  void Pass();
   void Toggle(std::string_view openPicture, std::string_view closedPicture);
-
-  Chain<> OnClearAction;
-  Ref<Object> departure;  // the player going through, if he does
 };
 
 }  // namespace nocturo
