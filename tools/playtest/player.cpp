@@ -211,6 +211,7 @@ void Player::GetReady(std::string_view target) {
   const auto isClear = [&] { return !IsFading() && (target == kAdvertClose || !Find(kAdvertClose)); };
   if (!WaitUntil(isClear)) throw PlayFailure("expected a clear screen, but a fade or an advert stays on it");
   Settle();
+  if (beforeAction) beforeAction();
 }
 
 bool Player::IsFading() { return ComponentAbove<ScreenFade>(Sight(engine).At(engine.view.visible.Centre())); }

@@ -48,6 +48,9 @@ class Player {
   // Waits until no view glides any more.
   void Settle();
 
+  // Runs when the screen is clear for the next action, before it acts.
+  std::function<void()> beforeAction;
+
   // Since the last tap was lifted, or the last drag arrived.
   double SecondsSinceAction() const { return static_cast<double>(engine.clock.frame - actionFrame) * kStepSeconds; }
 

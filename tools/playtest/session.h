@@ -18,6 +18,8 @@ class Session {
     std::string scene;
     Vec2 size = kDesignSize;
     std::uint32_t seed = 1;
+    // Before every action in a free screen, whether the tap areas cover what is drawn.
+    bool checkTapAreas = false;
   };
 
   explicit Session(const Options& options);
@@ -43,6 +45,7 @@ class Session {
   void AddPointerEvent(const std::string& word, void (Engine::*event)(Vec2, int));
   void Open(const std::string& scene);
   void Boot();
+  void CheckTapAreas();
 
   HeadlessHost host;
   Engine engine;

@@ -22,14 +22,16 @@ void SoftwareRenderer::UpdateTexture(TextureId texture, int x, int y, const Bitm
 
 Pixmap SoftwareRenderer::Draw(const DrawList& frame) {
   Pixmap canvas(static_cast<int>(frame.size.x), static_cast<int>(frame.size.y), ToPixel(frame.background));
-  for (const Quad& quad : frame.quads) {
-    if (quad.texture == kNoTexture) {
-      Rasterise(quad, nullptr, canvas);
-    } else if (Texture* texture = FindTexture(quad.texture)) {
-      Rasterise(quad, &texture->Level(texture->LevelFor(quad)), canvas);
-    }
-  }
+  for (const Quad& quad : frame.quads) DrawQuad(quad, canvas);
   return canvas;
+}
+
+void SoftwareRenderer::DrawQuad(const Quad& quad, Pixmap& canvas) {
+  if (quad.texture == kNoTexture) {
+    Rasterise(quad, nullptr, canvas);
+  } else if (Texture* texture = FindTexture(quad.texture)) {
+    Rasterise(quad, &texture->Level(texture->LevelFor(quad)), canvas);
+  }
 }
 
 Texture* SoftwareRenderer::FindTexture(TextureId texture) {

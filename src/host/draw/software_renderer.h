@@ -21,6 +21,8 @@ class SoftwareRenderer : public Renderer {
   Bitmap Capture(const DrawList& frame) override { return Draw(frame).ToOpaqueBitmap(); }
 
   Pixmap Draw(const DrawList& frame);
+  // Blends one quad onto the canvas; nothing for a texture that has been freed.
+  void DrawQuad(const Quad& quad, Pixmap& canvas);
   // Null for a texture that has been freed.
   Texture* FindTexture(TextureId texture);
 
