@@ -22,6 +22,10 @@ constexpr int kStep = 2;
 // corner of a round thing that strays over a box by a few units is no fault to a finger.
 constexpr float kPatch = 16;
 
+// A tappable thing takes the presses on at least this share of what it shows. The rest may go to what stands in
+// front of it with a box a little wider than its picture, as a rectangle around a head of spiky hair must be.
+constexpr float kNearlyAll = 0.95f;
+
 // Cells to a side of the bins in which presses are sorted.
 constexpr int kBin = 8;
 
@@ -80,6 +84,11 @@ int FirstCell(int pixel) { return (pixel + kStep - 1) / kStep; }
 bool IsFullScreenTint(const Object& object) {
   const Image* image = object.Get<Image>();
   return image && image->stretch;
+}
+
+bool IsWithin(const Object* object, const Object& ancestor) {
+  while (object && object != &ancestor) object = object->Parent();
+  return object != nullptr;
 }
 
 // A tap area with nothing of its own to show stands for what is drawn there.
@@ -218,7 +227,8 @@ std::vector<std::string> TapAreaCheck::Faults() {
       if (const Object* own = tapTarget(drawn); own && inPlay.contains(own)) {
         auto& [drawnCells, takenCells] = shares[own];
         ++drawnCells;
-        if (taker == own) {
+        // What lies in or on a thing may take the presses around it.
+        if (taker == own || (taker && IsWithin(taker, *own))) {
           ++takenCells;
         } else {
           fault = Fault{own, taker ? taker : hit, true};
@@ -265,6 +275,7 @@ std::vector<std::string> TapAreaCheck::Faults() {
     const std::string where = fmt::format("{:.0f} {:.0f} {:.0f} {:.0f}", box.x, box.y, box.width, box.height);
     if (fault.isOwn) {
       const auto [drawnCells, takenCells] = shares.at(fault.drawn);
+      if (takenCells >= kNearlyAll * drawnCells) continue;
       lines.emplace_back(
           cells, fmt::format("{} takes the presses on {}% of what it draws; in {} they reach {}", Describe(fault.drawn),
                              100 * takenCells / drawnCells, where, Describe(fault.taker)));
