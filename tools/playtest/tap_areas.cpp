@@ -86,11 +86,6 @@ bool IsFullScreenTint(const Object& object) {
   return image && image->stretch;
 }
 
-bool IsWithin(const Object* object, const Object& ancestor) {
-  while (object && object != &ancestor) object = object->Parent();
-  return object != nullptr;
-}
-
 // A tap area with nothing of its own to show stands for what is drawn there.
 bool IsUnseenArea(const Object& object) {
   const Image* image = object.Get<Image>();
