@@ -43,45 +43,49 @@ TEST_P(Walkthrough, Plays) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, Walkthrough, testing::ValuesIn(ScriptNames()), TestName);
 
-// Scripts whose rooms still have a tap area that does not cover what is drawn, with what the check reports first.
+// Pictures that are meant to let presses through to what lies behind them, by script.
+const std::vector<std::string> kBattleEffects = {
+    // The fighters, the sparks and damage numbers of each blow, and the flames of a part that revives all play over
+    // the company's parts, which the player keeps hitting through them.
+    "fighter",    "ally",        "striker",       "hits_Body",     "hits_C_Head",    "hits_L_Arm",    "hits_L_Head",
+    "hits_R_Arm", "hits_R_Head", "revival_L_Arm", "revival_R_Arm", "revival_L_Head", "revival_R_Head"};
+const std::map<std::string, std::vector<std::string>> kSeeThrough = {
+    {"finale", kBattleEffects},
+    {"stage31", kBattleEffects},
+    // The crash that breaks the wall plays over the hole that it leaves.
+    {"stage04", {"obj_anime1/crash", "obj_anime1/ride"}},
+    // The key is seen, and taken, through the glass as the bell jar tips away.
+    {"stage10", {"bellJar"}},
+    // The cue beckons at the pipe that it lies over.
+    {"stage21", {"actionCue"}},
+};
+
+// Scripts whose rooms still have a tap area that does not cover what is drawn, with what the check finds.
 const std::map<std::string, std::string> kTapAreasToMend = {
-    {"finale", "the battle's sparks, numbers and fighters over the boss's parts"},
-    {"stage02", "the easel and the chart in front of the door"},
-    {"stage04", "the crash over the hole"},
-    {"stage05", "the boss's pictures beyond his tap area"},
-    {"stage06", "the thief in front of the locker, the pharaoh beyond his tap area"},
-    {"stage07", "the boss beyond his tap area"},
-    {"stage09", "the boss beyond his tap area"},
-    {"stage10", "the bell jar over the key, the boss beyond his tap area"},
-    {"stage11", "the top of the locker"},
-    {"stage12", "the boss beyond his tap area"},
-    {"stage13", "the boss beyond his tap area, the open door"},
-    {"stage14", "the vase beyond its tap area"},
-    {"stage15", "the top of the locker, the bait beyond its tap area"},
-    {"stage16", "the clerk in front of the door"},
-    {"stage18", "the child in front of the door, the top of the locker"},
-    {"stage19", "the boss and the wish in front of the door"},
-    {"stage20", "the clerk in front of the door, the open door"},
-    {"stage21", "the cue over the pipe"},
-    {"stage23", "the boss beyond his tap area"},
+    {"stage02", "the easel and the chart in front of the open door"},
+    {"stage05", "the clerk as a hen in front of the boss"},
+    {"stage16", "the clerk standing in the open door"},
+    {"stage19", "the pot's thought bubble in front of the door"},
+    {"stage20", "the clerk standing in the open door"},
     {"stage24", "the scent in front of the door, the wish in front of the locker"},
-    {"stage25", "the signal and the boss at the porthole in front of the door"},
-    {"stage26", "the grown giant in front of the door"},
-    {"stage27", "the aura over the lockers, the monster and the robot beyond their tap areas"},
-    {"stage28", "the boss beyond his tap area"},
-    {"stage30", "the answer buttons over the tap area that goes on"},
-    {"stage31", "the battle's sparks, numbers and fighters over the boss's parts"},
+    {"stage26", "the full-grown boss in front of the door"},
+    {"stage27", "the aura over the lockers, the monster beyond its tap area"},
 };
 
 // Before each action of a script, a tappable thing in sight takes the presses on nearly all that it draws, and no
-// press on a picture reaches another thing behind it. The tolerances are the check's own: see playtest/tap_areas.cpp.
+// press on a picture reaches another thing behind it. The check's tolerances are in playtest/tap_areas.cpp.
 class TapAreas : public testing::TestWithParam<std::string> {};
 
 TEST_P(TapAreas, CoverWhatIsDrawn) {
   if (const auto known = kTapAreasToMend.find(GetParam()); known != kTapAreasToMend.end()) {
     GTEST_SKIP() << "not yet mended: " << known->second;
   }
-  const ProcessResult result = RunProcess({kPlaytest, "--check-tap-areas", kFolder / (GetParam() + ".txt")});
+  std::vector<std::string> command = {kPlaytest, "--check-tap-areas"};
+  if (const auto names = kSeeThrough.find(GetParam()); names != kSeeThrough.end()) {
+    for (const std::string& name : names->second) command.push_back("--see-through=" + name);
+  }
+  command.push_back(kFolder / (GetParam() + ".txt"));
+  const ProcessResult result = RunProcess(command);
   EXPECT_EQ(result.exitCode, 0) << result.errors;
 }
 

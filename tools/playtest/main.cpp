@@ -35,6 +35,9 @@ void DescribeArguments(CLI::App& app, Arguments& arguments) {
   app.add_option("--content", arguments.options.contentFolder, "The baked content (default: the build's)");
   app.add_flag("--check-tap-areas", arguments.options.checkTapAreas,
                "Before each action, fail where a tap area does not cover what is drawn");
+  app.add_option("--see-through", arguments.options.seeThrough,
+                 "With --check-tap-areas: an object whose pictures let presses through to what lies behind")
+      ->allow_extra_args(false);
   app.add_option("--lines-done", arguments.linesDone)->group("");
   app.add_flag("--temporary", arguments.isSaveFolderTemporary)->group("");
 }
@@ -103,6 +106,7 @@ bool Play(Arguments& arguments) {
                                     fmt::format("--lines-done={}", arguments.linesDone)};
   if (arguments.isSaveFolderTemporary) words.push_back("--temporary");
   if (options.checkTapAreas) words.push_back("--check-tap-areas");
+  for (const std::string& name : options.seeThrough) words.push_back("--see-through=" + name);
   if (!arguments.script.empty()) words.push_back(arguments.script);
 
   const std::vector<char*> argv = ArgumentVector(words);

@@ -29,6 +29,7 @@ int Count(int number) {
 
 Session::Session(const Options& options)
     : host(options.contentFolder, options.saveFolder),
+      seeThrough(options.seeThrough),
       engine(host, GameComponents(), options.seed),
       firstScene(options.scene) {
   engine.Resize(options.size);
@@ -73,7 +74,7 @@ void Session::Open(const std::string& scene) {
 
 void Session::CheckTapAreas() {
   if (IsMasked()) return;
-  const std::vector<std::string> faults = TapAreaCheck(engine, host.renderer).Faults();
+  const std::vector<std::string> faults = TapAreaCheck(engine, host.renderer, seeThrough).Faults();
   if (!faults.empty()) {
     throw PlayFailure("expected the tap areas in scene {} to cover what is drawn, but {}", ActiveSceneName(),
                       fmt::join(faults, "; "));

@@ -18,8 +18,10 @@ class Session {
     std::string scene;
     Vec2 size = kDesignSize;
     std::uint32_t seed = 1;
-    // Before every action in a free screen, whether the tap areas cover what is drawn.
+    // Before every action in a free screen, whether the tap areas cover what is drawn; the check lets presses through
+    // the pictures of `seeThrough` objects.
     bool checkTapAreas = false;
+    std::vector<std::string> seeThrough;
   };
 
   explicit Session(const Options& options);
@@ -48,6 +50,7 @@ class Session {
   void CheckTapAreas();
 
   HeadlessHost host;
+  std::vector<std::string> seeThrough;
   Engine engine;
   Player player{engine};
   Expectations expectations{engine, host.speaker, player};

@@ -13,14 +13,18 @@ namespace nocturo {
 // never reaches that thing behind it.
 class TapAreaCheck {
  public:
-  TapAreaCheck(Engine& engine, SoftwareRenderer& renderer) : engine(engine), renderer(renderer) {}
+  // `seeThrough` names objects whose pictures are meant to let presses through to what lies behind them, such as
+  // sparks over what was just hit; their descendants do too.
+  TapAreaCheck(Engine& engine, SoftwareRenderer& renderer, std::vector<std::string> seeThrough = {})
+      : engine(engine), renderer(renderer), seeThrough(std::move(seeThrough)) {}
 
   // One line for each fault, the largest first; none if all is well.
-  std::vector<std::string> Faults();
+  std::vector<std::string> Faults() const;
 
  private:
   Engine& engine;
   SoftwareRenderer& renderer;
+  std::vector<std::string> seeThrough;
 };
 
 }  // namespace nocturo
