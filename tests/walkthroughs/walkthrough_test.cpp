@@ -58,6 +58,8 @@ const std::map<std::string, std::vector<std::string>> kSeeThrough = {
     {"stage10", {"bellJar"}},
     // The cue beckons at the pipe that it lies over.
     {"stage21", {"actionCue"}},
+    // The scent of lavender drifts from the cleaner across the door.
+    {"stage24", {"obj_aircleaner2/scent"}},
 };
 
 // Scripts whose rooms still have a tap area that does not cover what is drawn, with what the check finds.
@@ -65,11 +67,9 @@ const std::map<std::string, std::string> kTapAreasToMend = {
     {"stage02", "the easel and the chart in front of the open door"},
     {"stage05", "the clerk as a hen in front of the boss"},
     {"stage16", "the clerk standing in the open door"},
-    {"stage19", "the pot's thought bubble in front of the door"},
     {"stage20", "the clerk standing in the open door"},
-    {"stage24", "the scent in front of the door, the wish in front of the locker"},
     {"stage26", "the full-grown boss in front of the door"},
-    {"stage27", "the aura over the lockers, the monster beyond its tap area"},
+    {"stage27", "the hero's tap areas take some of the open locker around his hair and shoulders"},
 };
 
 // Before each action of a script, a tappable thing in sight takes the presses on nearly all that it draws, and no
