@@ -73,7 +73,10 @@ const std::map<std::string, std::string> kTapAreasToMend = {
 };
 
 // Before each action of a script, a tappable thing in sight takes the presses on nearly all that it draws, and no
-// press on a picture reaches another thing behind it. The check's tolerances are in playtest/tap_areas.cpp.
+// press on a picture reaches another thing behind it. Tolerances, as playtest/tap_areas.cpp sets them: a picture is
+// seen where it is at least half opaque, so shadows and glows are not; a fault counts where it fills a square of 16
+// units, so outlines and edges do not; a thing takes 95% of what it shows; what a full-screen tint or a tap area over
+// 90% of the screen lies on is out of play; and the pictures named above let presses through.
 class TapAreas : public testing::TestWithParam<std::string> {};
 
 TEST_P(TapAreas, CoverWhatIsDrawn) {
