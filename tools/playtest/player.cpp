@@ -74,14 +74,24 @@ void Player::Step(int frames) {
   for (int i = 0; i < frames; ++i) engine.Step();
 }
 
-void Player::Wait(double seconds) { Step(static_cast<int>(std::lround(seconds / kStepSeconds))); }
+void Player::Wait(double seconds) {
+  for (int frame = static_cast<int>(std::lround(seconds / kStepSeconds)); frame > 0; --frame) {
+    Step();
+    LookWhileWaiting(frame);
+  }
+}
 
 bool Player::WaitUntil(const std::function<bool()>& isTrue) {
   for (int frame = 0; frame < kPatienceFrames; ++frame) {
     if (isTrue()) return true;
     if (!DismissAdvert()) Step();
+    LookWhileWaiting(frame);
   }
   return isTrue();
+}
+
+void Player::LookWhileWaiting(int frame) {
+  if (whileWaiting && frame % kFramesBetweenLooks == kFramesBetweenLooks - 1) whileWaiting();
 }
 
 void Player::TapAt(Vec2 point) {

@@ -33,7 +33,7 @@ Session::Session(const Options& options)
       engine(host, GameComponents(), options.seed),
       firstScene(options.scene) {
   engine.Resize(options.size);
-  if (options.checkTapAreas) player.beforeAction = [this] { CheckTapAreas(); };
+  if (options.checkTapAreas) player.beforeAction = player.whileWaiting = [this] { CheckTapAreas(); };
   AddBasicCommands();
   AddActions();
   AddScriptWords();

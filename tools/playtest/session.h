@@ -18,8 +18,8 @@ class Session {
     std::string scene;
     Vec2 size = kDesignSize;
     std::uint32_t seed = 1;
-    // Before every action in a free screen, whether the tap areas cover what is drawn; the check lets presses through
-    // the pictures of `seeThrough` objects.
+    // Before every action, and while the player waits, whether the tap areas cover what is drawn wherever the mask is
+    // down; the check lets presses through the pictures of `seeThrough` objects.
     bool checkTapAreas = false;
     std::vector<std::string> seeThrough;
   };
