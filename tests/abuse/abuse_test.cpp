@@ -7,6 +7,7 @@
 
 #include "desktop/virtual_desktop.h"
 #include "support/process.h"
+#include "support/saved_preferences.h"
 #include "support/test_game.h"
 
 namespace nocturo {
@@ -59,7 +60,7 @@ TEST(Abuse, BeingKilledAtAnyMomentLosesNoEarlierProgress) {
     saved += answers() / 2;
 
     FileStorage storage(NOCTURO_BUILD_DIR "/content", saves.Path());
-    const Preferences survivor(storage);
+    const SavedPreferences survivor(storage);
     for (int flag = 0; flag < saved; ++flag) ASSERT_EQ(survivor.GetInt("flag" + std::to_string(flag)), 1) << round;
   }
 }

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "desktop/virtual_desktop.h"
-#include "engine/preferences.h"
 #include "host/file_storage.h"
 #include "support/process.h"
+#include "support/saved_preferences.h"
 
 namespace nocturo {
 namespace {
@@ -66,7 +66,7 @@ TEST(RealGame, ClearsTheFirstStageWithTheMouse) {
   }
 
   FileStorage saves(NOCTURO_BUILD_DIR "/content", dataHome.Path() / "nocturo");
-  EXPECT_EQ(Preferences(saves).GetInt("CLEARED_SCENE_1"), 1);
+  EXPECT_EQ(SavedPreferences(saves).GetInt("CLEARED_SCENE_1"), 1);
 }
 
 }  // namespace

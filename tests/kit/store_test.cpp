@@ -8,6 +8,7 @@
 #include "kit/store/crc32.h"
 #include "kit/store/save_format.h"
 #include "kit/store/x_player_prefs.h"
+#include "support/saved_preferences.h"
 #include "support/test_game.h"
 
 namespace nocturo {
@@ -38,7 +39,7 @@ TEST_F(StoreTest, WritesTheRecordByteForByteToTheFileAndTheBackup) {
   EXPECT_EQ(File(), "missing");
   XPlayerPrefs::Save();
   EXPECT_EQ(File(), kRecord);
-  EXPECT_EQ(FromBase64(Preferences(game.host.storage).GetString(kBackup)), kRecord);
+  EXPECT_EQ(FromBase64(SavedPreferences(game.host.storage).GetString(kBackup)), kRecord);
 }
 
 TEST_F(StoreTest, EveryKindOfValueSurvivesAndKeysIgnoreCase) {
