@@ -129,6 +129,29 @@ TEST_F(StoreTest, RetriesAFailedSaveAndSkipsAnUnchangedOne) {
   EXPECT_EQ(game.log.Count(kSaved), 2);
 }
 
+TEST(StoreOnAFailingDisk, TellsOnceTriesNowAndThenAndWritesBothFilesWhenTheDiskWorksAgain) {
+  for (const std::errc error : {std::errc::permission_denied, std::errc::no_space_on_device}) {
+    SCOPED_TRACE(std::make_error_code(error).message());
+    TestGame game;
+    OverlayStorage& disk = game.host.storage;
+    std::vector<std::filesystem::path> told;
+    game.engine.saving.SetNotice([&](const std::filesystem::path& folder) { told.push_back(folder); });
+    disk.writeError = error;
+    XPlayerPrefs::SetInt("APPSTART_TIMES", 3);
+    XPlayerPrefs::Save();
+    game.Wait(10);
+    EXPECT_EQ(told, std::vector{disk.SaveFolder()}) << "one notice for both files";
+    EXPECT_LE(disk.writes, 3 * (10 / SaveWatch::kRetrySeconds + 1));
+    EXPECT_EQ(game.log.Count(kSaved), 0);
+
+    disk.writeError.reset();
+    game.Wait(SaveWatch::kRetrySeconds);
+    EXPECT_EQ(game.host.storage.Read(kFile), kRecord);
+    EXPECT_EQ(FromBase64(SavedPreferences(disk).GetString(kBackup)), kRecord);
+    EXPECT_EQ(game.log.Count(kSaved), 1);
+  }
+}
+
 TEST_F(StoreTest, SavesOnLeavingAndOnQuitting) {
   XPlayerPrefs::SetInt("n", 1);
   game.OpenXml("<scene/>");
