@@ -84,7 +84,11 @@ TEST(Abuse, ASaveFolderThatCannotBeWrittenIsReportedAndTheGameGoesOn) {
   // Permissions do not stop root, but nobody can make a folder inside a file.
   const TemporaryFolder folder;
   std::ofstream(folder.Path() / "file").put('x');
-  const ProcessResult result = PlayFirstStage(folder.Path() / "file" / "saves");
+  // The player is told once, and the alert never comes back to cover the first stage.
+  std::ofstream(folder.Path() / "play.txt")
+      << "wait shown alert\ntap btnAlertOk\ninclude " NOCTURO_SOURCE_DIR "/tests/walkthroughs/moves/first_launch.txt\n";
+  const ProcessResult result =
+      RunProcess({kPlaytest, "--data", folder.Path() / "file" / "saves", folder.Path() / "play.txt"});
   EXPECT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_THAT(result.errors, HasSubstr("Progress cannot be saved"));
 }
