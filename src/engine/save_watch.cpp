@@ -10,7 +10,10 @@ namespace nocturo {
 
 void SaveWatch::SetNotice(Notice tell) {
   notice = std::move(tell);
-  if (notice && untoldFolder) notice(*std::exchange(untoldFolder, std::nullopt));
+  if (!notice || !untoldFolder) return;
+  const std::filesystem::path folder = *untoldFolder;
+  untoldFolder.reset();
+  notice(folder);
 }
 
 bool SaveWatch::IsDue(const std::filesystem::path& file) const {

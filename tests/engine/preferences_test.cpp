@@ -98,7 +98,6 @@ class FailingSaves : public PreferencesTest, public testing::WithParamInterface<
 };
 
 TEST_P(FailingSaves, TellOnceWaitBetweenTriesAndWriteEverythingWhenTheDiskWorksAgain) {
-  watch.SetNotice([&](const std::filesystem::path& folder) { told.push_back(folder); });
   Preferences preferences(storage, watch);
   preferences.SetInt("first", 1);
   preferences.Save();
@@ -107,6 +106,8 @@ TEST_P(FailingSaves, TellOnceWaitBetweenTriesAndWriteEverythingWhenTheDiskWorksA
   Break();
   preferences.SetInt("third", 1);
   preferences.Save();
+  // A notice that comes after the failure still hears of it.
+  watch.SetNotice([&](const std::filesystem::path& folder) { told.push_back(folder); });
   EXPECT_EQ(told, std::vector{storage.SaveFolder()});
 
   const int writesBefore = storage.writes;

@@ -83,6 +83,7 @@ void XPlayerPrefsSaveModel::Save(const std::filesystem::path& path, const std::s
 }
 
 bool XPlayerPrefsSaveModel::IsRetryDue() const {
+  if (!isChanged) return false;
   const SaveWatch& saving = Engine::Current().saving;
   return saving.HasFailed(SaveFile()) && saving.IsDue(SaveFile());
 }
