@@ -87,6 +87,10 @@ struct BrokenDisk {
 TEST(RealGame, SaysOnceThatProgressCannotBeSavedPlaysOnAndSavesOnceTheDiskHasRoom) {
   const char* namespaces = geteuid() == 0 ? "-m" : "-rm";
   if (RunProcess({"unshare", namespaces, "true"}).exitCode != 0) GTEST_SKIP() << "this machine has no mount namespaces";
+#ifdef __SANITIZE_ADDRESS__
+  // The system's D-Bus library never frees what it takes when a window opens, and the exit code must be the game's.
+  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+#endif
 
   for (const BrokenDisk& disk : {
            BrokenDisk{"a folder that cannot be written", "mount -t tmpfs -o ro tmpfs \"$0\"", false},
@@ -122,7 +126,7 @@ TEST(RealGame, SaysOnceThatProgressCannotBeSavedPlaysOnAndSavesOnceTheDiskHasRoo
     }
     kill(game.Id(), SIGTERM);
     const ProcessResult ended = game.Wait();
-    EXPECT_EQ(ended.exitCode, 0);
+    EXPECT_EQ(ended.exitCode, 0) << ended.errors;
     const auto reports = [&](std::string_view line) {
       int count = 0;
       for (auto at = ended.errors.find(line); at != std::string::npos; at = ended.errors.find(line, at + 1)) ++count;
