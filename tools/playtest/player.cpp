@@ -94,10 +94,10 @@ void Player::LookWhileWaiting(int frame) {
   if (whileWaiting && frame % kFramesBetweenLooks == kFramesBetweenLooks - 1) whileWaiting();
 }
 
-void Player::TapAt(Vec2 point) {
+void Player::TapAt(Vec2 point, int frames) {
   const Vec2 pixel = ToPixel(point);
   engine.PointerDown(pixel, kFinger);
-  Step();
+  Step(frames);
   engine.PointerUp(pixel, kFinger);
   actionFrame = engine.clock.frame;
   Step();
@@ -153,8 +153,9 @@ void Player::Press(const std::string& name) {
   TapAt(Sight::Middle(Locate(name)));
 }
 
-void Player::Take(const std::string& name) {
-  Tap(name);
+void Player::Take(const std::string& name, int frames) {
+  CanReach(name);
+  TapAt(RequirePoint(name), frames);
   TapAt(AwaitPoint(kPickUpButton));
 }
 
