@@ -63,6 +63,10 @@ void Window::SetIcon(const Bitmap& icon) { SDL_SetWindowIcon(window.get(), Surfa
 
 Vec2 Window::PixelSize() const { return Measure(window.get(), SDL_GetWindowSizeInPixels); }
 
+void Window::Resize(Vec2 size) {
+  SDL_SetWindowSize(window.get(), static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)));
+}
+
 Vec2 Window::ToPixels(int x, int y) const {
   const Vec2 units = Measure(window.get(), SDL_GetWindowSize);
   return Vec2{static_cast<float>(x) / units.x, static_cast<float>(y) / units.y} * PixelSize();
