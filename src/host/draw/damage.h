@@ -1,13 +1,16 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/host.h"
 
 namespace nocturo {
 
-// The whole pixels outside which the two frames look the same.
-Rect ChangedArea(const DrawList& before, const DrawList& after);
+// The whole pixels that drawing the quad may touch.
+Rect Reach(const Quad& quad);
 
-// The frame that shows only that area of this one.
-DrawList Cropped(DrawList frame, const Rect& area);
+// Whole-pixel rectangles, which may overlap, outside which the two frames look the same. Changes far apart stay apart
+// where redrawing the space between them would cost more than a rectangle of its own.
+std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after);
 
 }  // namespace nocturo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 
 #include "host/draw/texture.h"
 
@@ -21,11 +22,15 @@ class SoftwareRenderer : public Renderer {
   Bitmap Capture(const DrawList& frame) override { return Draw(frame).ToOpaqueBitmap(); }
 
   Pixmap Draw(const DrawList& frame);
+  // Draws the frame within the areas only, over what the canvas holds. Each of their pixels comes out as in a whole
+  // frame, since a quad is clipped to them and not moved.
+  void Redraw(const DrawList& frame, std::span<const Rect> areas, Pixmap& canvas);
   // Null for a texture that has been freed.
   Texture* FindTexture(TextureId texture);
 
  private:
   std::map<TextureId, Texture> textures;
+  std::vector<Rect> reaches;  // of each quad, kept to spare allocations
   TextureId lastId = kNoTexture;
 };
 

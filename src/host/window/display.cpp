@@ -27,7 +27,7 @@ class GpuDisplay : public Display {
   GpuDisplay(SdlHandle<SDL_Renderer> renderer, SoftwareRenderer& textures)
       : renderer(std::move(renderer)), textures(textures) {}
 
-  void Show(const DrawList& frame, const Rect& /*changed*/) override {
+  void Show(const DrawList& frame, std::span<const Rect> /*changed*/) override {
     std::erase_if(uploads, [&](const auto& upload) { return !textures.FindTexture(upload.first.first); });
     Clear(frame.background);
     for (const Quad& quad : frame.quads) Add(quad);
@@ -97,28 +97,40 @@ class GpuDisplay : public Display {
   Rect batchClip;
 };
 
-// SDL's own software triangles do not filter, so what has changed is drawn by our renderer and copied.
+// SDL's own software triangles do not filter, so our renderer draws what has changed into a canvas that it keeps, and
+// only that is converted and copied.
 class SoftwareDisplay : public Display {
  public:
   SoftwareDisplay(SDL_Window& window, SoftwareRenderer& renderer) : window(window), renderer(renderer) {}
 
-  void Show(const DrawList& frame, const Rect& changed) override {
+  void Show(const DrawList& frame, std::span<const Rect> changed) override {
     SDL_Surface* surface = SDL_GetWindowSurface(&window);
     if (!surface) return;
-    const Rect area = changed.Intersection({0, 0, static_cast<float>(surface->w), static_cast<float>(surface->h)});
-    if (area.IsEmpty()) return;
-    const Pixmap canvas = renderer.Draw(Cropped(frame, area));
-    const SDL_Rect place = ToSdlRect(area);
-    Uint8* corner = static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t{place.y} * surface->pitch +
-                    std::ptrdiff_t{place.x} * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(place.w, place.h, SDL_PIXELFORMAT_BGR888, canvas.pixels.data(),
-                      canvas.width * static_cast<int>(sizeof(Pixel)), surface->format->format, corner, surface->pitch);
-    SDL_UpdateWindowSurfaceRects(&window, &place, 1);
+    const Rect whole{0, 0, static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    if (canvas.width != surface->w || canvas.height != surface->h) {
+      canvas = Pixmap(surface->w, surface->h);
+      changed = {&whole, 1};
+    }
+    renderer.Redraw(frame, changed, canvas);
+    places.clear();
+    for (const Rect& area : changed) {
+      const SDL_Rect place = ToSdlRect(area.Intersection(whole));
+      if (place.w <= 0 || place.h <= 0) continue;
+      Uint8* corner = static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t{place.y} * surface->pitch +
+                      std::ptrdiff_t{place.x} * surface->format->BytesPerPixel;
+      SDL_ConvertPixels(place.w, place.h, SDL_PIXELFORMAT_BGR888, canvas.Row(place.y) + place.x,
+                        canvas.width * static_cast<int>(sizeof(Pixel)), surface->format->format, corner,
+                        surface->pitch);
+      places.push_back(place);
+    }
+    if (!places.empty()) SDL_UpdateWindowSurfaceRects(&window, places.data(), static_cast<int>(places.size()));
   }
 
  private:
   SDL_Window& window;
   SoftwareRenderer& renderer;
+  Pixmap canvas;
+  std::vector<SDL_Rect> places;
 };
 
 // OpenGL that is itself emulated on the processor is slower than drawing directly.

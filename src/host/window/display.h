@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "host/draw/software_renderer.h"
 #include "host/sdl_handle.h"
@@ -15,7 +16,8 @@ class Display {
 
   virtual ~Display() = default;
 
-  virtual void Show(const DrawList& frame, const Rect& changed) = 0;
+  // Outside the changed areas the frame looks as the last one did.
+  virtual void Show(const DrawList& frame, std::span<const Rect> changed) = 0;
   // The graphics card has lost what it was given.
   virtual void Reset() {}
 };

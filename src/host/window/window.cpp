@@ -74,7 +74,7 @@ Vec2 Window::ToPixels(int x, int y) const {
 
 void Window::Show(DrawList frame) {
   if (frame == shown) return;
-  display->Show(frame, ChangedArea(shown, frame));
+  display->Show(frame, ChangedAreas(shown, frame));
   ++framesDrawn;
   shown = std::move(frame);
 }
