@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "host/draw/damage.h"
+#include "host/draw/live_canvas.h"
 #include "support/test_game.h"
 #include "text/const.h"
 
@@ -27,21 +27,19 @@ class PartialRedraw : public testing::TestWithParam<std::string> {
   std::string Show() {
     DrawList frame = game.engine.BuildFrame();
     if (frame == shown) return "";
-    if (canvas.width != static_cast<int>(frame.size.x) || canvas.height != static_cast<int>(frame.size.y)) {
-      canvas = Pixmap(static_cast<int>(frame.size.x), static_cast<int>(frame.size.y));
-    }
-    game.host.renderer.Redraw(frame, ChangedAreas(shown, frame), canvas);
+    canvas.Show(frame);
     const Pixmap whole = game.host.renderer.Draw(frame);
     shown = std::move(frame);
-    const auto [partial, full] = std::ranges::mismatch(canvas.pixels, whole.pixels);
-    if (partial == canvas.pixels.end()) return "";
-    const auto at = std::distance(canvas.pixels.begin(), partial);
-    return fmt::format("at {} {}: {:08x} in place of {:08x}", at % canvas.width, at / canvas.width, *partial, *full);
+    const std::vector<Pixel>& pixels = canvas.Pixels().pixels;
+    const auto [partial, full] = std::ranges::mismatch(pixels, whole.pixels);
+    if (partial == pixels.end()) return "";
+    const auto at = std::distance(pixels.begin(), partial);
+    return fmt::format("at {} {}: {:08x} in place of {:08x}", at % whole.width, at / whole.width, *partial, *full);
   }
 
   TestGame game;
+  LiveCanvas canvas{game.host.renderer};
   DrawList shown;
-  Pixmap canvas;
 };
 
 TEST_P(PartialRedraw, ShowsEveryFrameAsAWholeRedrawWould) {

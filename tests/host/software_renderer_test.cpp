@@ -52,8 +52,10 @@ TEST_F(SoftwareRendererTest, RedrawsWithinTheAreasExactlyAsAWholeFrameAndNothing
   const DrawList after{kScreen.Size(), kBlack, {veil, turned, scaled}};
   const Rect areas[] = {{3, 1, 7, 12}, {13, 5, 11, 20}, {20, 2, 9, 9}};
 
+  std::vector<Rect> reaches;
+  for (const Quad& quad : after.quads) reaches.push_back(renderer.Reach(quad));
   canvas = renderer.Draw(before);
-  renderer.Redraw(after, areas, canvas);
+  renderer.Redraw({after, reaches}, areas, canvas);
   const Pixmap wholeBefore = renderer.Draw(before);
   const Pixmap wholeAfter = renderer.Draw(after);
   for (int y = 0; y < 32; ++y) {
@@ -96,6 +98,39 @@ TEST_F(SoftwareRendererTest, SmoothsTheEdgesOfATurnedQuad) {
   EXPECT_GT(partlyCovered, 40);
 }
 
+// A white dot amid clear texels.
+Bitmap Dot(int size, int x, int y) {
+  Bitmap bitmap{size, size, std::vector<std::uint8_t>(size * size * 4, 0)};
+  std::fill_n(bitmap.pixels.begin() + (y * size + x) * 4, 4, 255);
+  return bitmap;
+}
+
+TEST_F(SoftwareRendererTest, ReachesOnlyWhereThePictureIsNotClear) {
+  const TextureId dot = renderer.CreateTexture(Dot(64, 40, 20));
+  Quad turned{dot, kScreen, Corners({-10, -10, 20, 20}, kWholeTexture, kWhite)};
+  for (Vertex& corner : turned.corners) corner.position = Transform::Of({16, 16}, 30, {1, 1}).Apply(corner.position);
+  const Quad quads[] = {
+      {dot, kScreen, Corners({-100, -40.5f, 192, 192}, kWholeTexture, kWhite)},
+      {dot, kScreen, Corners({0, 0, 20.3f, 17.9f}, kWholeTexture, kWhite)},
+      turned,
+      {renderer.CreateTexture(Bitmap{8, 8, std::vector<std::uint8_t>(256, 0)}), kScreen,
+       Corners(kScreen, kWholeTexture, kWhite)},
+  };
+  for (const Quad& quad : quads) {
+    Quad reached = quad;
+    reached.clip = renderer.Reach(quad);
+    const Rect whole = Reach(quad);
+    EXPECT_LT(reached.clip.width * reached.clip.height, whole.width * whole.height / 2);
+    EXPECT_EQ(renderer.Draw({kScreen.Size(), kBlack, {reached}}).pixels,
+              renderer.Draw({kScreen.Size(), kBlack, {quad}}).pixels);
+  }
+  renderer.UpdateTexture(dot, 60, 60, Dot(4, 3, 3));
+  // A new dot in the corner stretches the reach to it.
+  const Rect grown = renderer.Reach(quads[1]);
+  EXPECT_GT(grown.x, 5);
+  EXPECT_EQ(grown.Corner() + grown.Size(), Reach(quads[1]).Corner() + Reach(quads[1]).Size());
+}
+
 // A screen on which a rectangle of its own is worth it for changes as far apart as a figure and a pot.
 constexpr Vec2 kRoom{640, 400};
 
@@ -125,12 +160,20 @@ TEST(ChangedAreas, KeepApartWhatIsFarApartAndLeaveAloneWhatKeptItsPlace) {
       {"a quad sent behind another", {a, b}, {b, a}, {{9, 9, 42, 42}}},
       {"nothing", {a, b}, {a, b}, {}},
   };
+  const auto changedAreas = [](const DrawList& before, const DrawList& after) {
+    const auto reaches = [](const DrawList& frame) {
+      std::vector<Rect> all;
+      for (const Quad& quad : frame.quads) all.push_back(Reach(quad));
+      return all;
+    };
+    return ChangedAreas({before, reaches(before)}, {after, reaches(after)});
+  };
   for (const auto& [what, before, after, changed] : cases) {
-    EXPECT_THAT(ChangedAreas({kRoom, kBlack, before}, {kRoom, kBlack, after}),
+    EXPECT_THAT(changedAreas({kRoom, kBlack, before}, {kRoom, kBlack, after}),
                 testing::UnorderedElementsAreArray(changed))
         << what;
   }
-  EXPECT_THAT(ChangedAreas({kRoom, kBlack, {a}}, {kRoom, kWhite, {a}}), testing::ElementsAre(Rect{0, 0, 640, 400}));
+  EXPECT_THAT(changedAreas({kRoom, kBlack, {a}}, {kRoom, kWhite, {a}}), testing::ElementsAre(Rect{0, 0, 640, 400}));
 }
 
 TEST_F(SoftwareRendererTest, DecodesWhatItEncodesButNothingOversizedOrBroken) {

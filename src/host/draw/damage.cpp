@@ -15,13 +15,16 @@ constexpr float kRectangleCost = 2048;
 // Beyond this, comparing quads by their places in the list is cheaper and as good.
 constexpr int kMostEdits = 96;
 
-float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.height; }
-
-Rect Union(const Rect& a, const Rect& b) {
-  const float left = std::min(a.x, b.x);
-  const float top = std::min(a.y, b.y);
-  return {left, top, std::max(a.Right(), b.Right()) - left, std::max(a.Bottom(), b.Bottom()) - top};
+// Out to whole pixels, and beyond by what the edges of the quad may cover.
+Rect Widened(const Rect& box, const Quad& quad) {
+  const bool isTurned = quad.corners[0].position.y != quad.corners[1].position.y ||
+                        quad.corners[0].position.x != quad.corners[3].position.x;
+  const float fringe = isTurned ? kTurnedFringe : kStraightFringe;
+  const Vec2 corner{std::floor(box.x) - fringe, std::floor(box.y) - fringe};
+  return {corner.x, corner.y, std::ceil(box.Right()) + fringe - corner.x, std::ceil(box.Bottom()) + fringe - corner.y};
 }
+
+float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.height; }
 
 // Each quad that is not on a shortest way of editing one list into the other, by the greedy algorithm of Myers
 // ("An O(ND) difference algorithm and its variations", 1986). False if they differ in more than kMostEdits quads.
@@ -71,7 +74,7 @@ void Include(std::vector<Rect>& areas, Rect area) {
   for (bool merged = true; merged;) {
     merged = false;
     for (auto other = areas.begin(); other != areas.end(); ++other) {
-      const Rect both = Union(*other, area);
+      const Rect both = other->Union(area);
       if (AreaOf(both) <= AreaOf(*other) + AreaOf(area) + kRectangleCost) {
         area = both;
         areas.erase(other);
@@ -92,25 +95,31 @@ Rect Reach(const Quad& quad) {
     least = {std::min(least.x, corner.position.x), std::min(least.y, corner.position.y)};
     most = {std::max(most.x, corner.position.x), std::max(most.y, corner.position.y)};
   }
-  const bool isTurned = quad.corners[0].position.y != quad.corners[1].position.y ||
-                        quad.corners[0].position.x != quad.corners[3].position.x;
-  const float fringe = isTurned ? kTurnedFringe : kStraightFringe;
-  const Vec2 corner{std::floor(least.x) - fringe, std::floor(least.y) - fringe};
-  const Rect box{corner.x, corner.y, std::ceil(most.x) + fringe - corner.x, std::ceil(most.y) + fringe - corner.y};
-  return box.Intersection(quad.clip);
+  return Widened({least.x, least.y, most.x - least.x, most.y - least.y}, quad).Intersection(quad.clip);
 }
 
-std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after) {
-  const Rect whole{0, 0, after.size.x, after.size.y};
-  if (before.size != after.size || before.background != after.background) return {whole};
+Rect Reach(const Quad& quad, const Rect& visible) {
+  const Rect whole = Reach(quad);
+  if (visible.IsEmpty()) return {};
+  const Vertex& first = quad.corners[0];
+  const Transform fromShare{quad.corners[1].position - first.position, quad.corners[3].position - first.position,
+                            first.position};
+  const Transform toUv{quad.corners[1].uv - first.uv, quad.corners[3].uv - first.uv, first.uv};
+  if (toUv.IsFlat()) return whole;
+  return Widened((fromShare * toUv.Inverse()).Bounds(visible), quad).Intersection(whole);
+}
+
+std::vector<Rect> ChangedAreas(const Reaching& before, const Reaching& after) {
+  const Rect whole{0, 0, after.frame.size.x, after.frame.size.y};
+  if (before.frame.size != after.frame.size || before.frame.background != after.frame.background) return {whole};
 
   // What both frames begin and end with is left out of the comparison.
-  std::span<const Quad> old = before.quads;
-  std::span<const Quad> now = after.quads;
-  while (!old.empty() && !now.empty() && old.front() == now.front()) {
-    old = old.subspan(1);
-    now = now.subspan(1);
-  }
+  std::span<const Quad> old = before.frame.quads;
+  std::span<const Quad> now = after.frame.quads;
+  std::size_t common = 0;
+  while (common < old.size() && common < now.size() && old[common] == now[common]) ++common;
+  old = old.subspan(common);
+  now = now.subspan(common);
   while (!old.empty() && !now.empty() && old.back() == now.back()) {
     old = old.first(old.size() - 1);
     now = now.first(now.size() - 1);
@@ -126,16 +135,14 @@ std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after) {
     }
   }
   std::vector<Rect> areas;
-  const auto add = [&](const Quad& quad) {
-    const Rect area = Reach(quad).Intersection(whole);
-    if (!area.IsEmpty()) Include(areas, area);
+  const auto add = [&](const std::vector<bool>& isChanged, std::span<const Rect> reaches) {
+    for (std::size_t i = 0; i < isChanged.size(); ++i) {
+      const Rect area = isChanged[i] ? reaches[common + i].Intersection(whole) : Rect{};
+      if (!area.IsEmpty()) Include(areas, area);
+    }
   };
-  for (std::size_t i = 0; i < old.size(); ++i) {
-    if (isGone[i]) add(old[i]);
-  }
-  for (std::size_t i = 0; i < now.size(); ++i) {
-    if (isNew[i]) add(now[i]);
-  }
+  add(isGone, before.reaches);
+  add(isNew, after.reaches);
   return areas;
 }
 

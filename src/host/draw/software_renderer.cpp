@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "host/draw/damage.h"
 #include "host/draw/image_codec.h"
 #include "host/draw/rasteriser.h"
 
@@ -24,17 +23,14 @@ void SoftwareRenderer::UpdateTexture(TextureId texture, int x, int y, const Bitm
 }
 
 Pixmap SoftwareRenderer::Draw(const DrawList& frame) {
-  Pixmap canvas(static_cast<int>(frame.size.x), static_cast<int>(frame.size.y));
-  const Rect whole{0, 0, frame.size.x, frame.size.y};
-  Redraw(frame, {&whole, 1}, canvas);
+  Pixmap canvas(static_cast<int>(frame.size.x), static_cast<int>(frame.size.y), ToPixel(frame.background));
+  for (const Quad& quad : frame.quads) DrawQuad(quad, canvas);
   return canvas;
 }
 
-void SoftwareRenderer::Redraw(const DrawList& frame, std::span<const Rect> areas, Pixmap& canvas) {
+void SoftwareRenderer::Redraw(const Reaching& frame, std::span<const Rect> areas, Pixmap& canvas) {
   const Rect whole{0, 0, static_cast<float>(canvas.width), static_cast<float>(canvas.height)};
-  const Pixel background = ToPixel(frame.background);
-  reaches.clear();
-  for (const Quad& quad : frame.quads) reaches.push_back(Reach(quad));
+  const Pixel background = ToPixel(frame.frame.background);
   for (const Rect& changed : areas) {
     const Rect area = changed.Intersection(whole);
     if (area.IsEmpty()) continue;
@@ -42,16 +38,27 @@ void SoftwareRenderer::Redraw(const DrawList& frame, std::span<const Rect> areas
     for (int y = static_cast<int>(top); y < static_cast<int>(top + height); ++y) {
       std::fill_n(canvas.Row(y) + static_cast<int>(left), static_cast<int>(width), background);
     }
-    for (std::size_t i = 0; i < frame.quads.size(); ++i) {
-      if (!reaches[i].Overlaps(area)) continue;
-      Quad quad = frame.quads[i];
-      quad.clip = quad.clip.Intersection(area);
-      if (quad.texture == kNoTexture) {
-        Rasterise(quad, nullptr, canvas);
-      } else if (Texture* texture = FindTexture(quad.texture)) {
-        Rasterise(quad, &texture->Level(texture->LevelFor(quad)), canvas);
-      }
+    for (std::size_t i = 0; i < frame.frame.quads.size(); ++i) {
+      Quad quad = frame.frame.quads[i];
+      // Beyond its reach a quad would draw nothing anyway.
+      quad.clip = frame.reaches[i].Intersection(area);
+      if (!quad.clip.IsEmpty()) DrawQuad(quad, canvas);
     }
+  }
+}
+
+Rect SoftwareRenderer::Reach(const Quad& quad) {
+  Texture* texture = FindTexture(quad.texture);
+  // A texture that has gone may have shown anything.
+  if (!texture) return nocturo::Reach(quad);
+  return nocturo::Reach(quad, texture->Visible(texture->LevelFor(quad)));
+}
+
+void SoftwareRenderer::DrawQuad(const Quad& quad, Pixmap& canvas) {
+  if (quad.texture == kNoTexture) {
+    Rasterise(quad, nullptr, canvas);
+  } else if (Texture* texture = FindTexture(quad.texture)) {
+    Rasterise(quad, &texture->Level(texture->LevelFor(quad)), canvas);
   }
 }
 

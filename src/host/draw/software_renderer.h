@@ -3,6 +3,7 @@
 #include <map>
 #include <span>
 
+#include "host/draw/damage.h"
 #include "host/draw/texture.h"
 
 namespace nocturo {
@@ -22,15 +23,18 @@ class SoftwareRenderer : public Renderer {
   Bitmap Capture(const DrawList& frame) override { return Draw(frame).ToOpaqueBitmap(); }
 
   Pixmap Draw(const DrawList& frame);
-  // Draws the frame within the areas only, over what the canvas holds. Each of their pixels comes out as in a whole
-  // frame, since a quad is clipped to them and not moved.
-  void Redraw(const DrawList& frame, std::span<const Rect> areas, Pixmap& canvas);
+  // Draws the frame within the areas only, over what the canvas holds, each quad within its reach. Each of their
+  // pixels comes out as in a whole frame, since a quad is clipped and not moved.
+  void Redraw(const Reaching& frame, std::span<const Rect> areas, Pixmap& canvas);
+  // The whole pixels that the quad may change: none where its texture is clear.
+  Rect Reach(const Quad& quad);
   // Null for a texture that has been freed.
   Texture* FindTexture(TextureId texture);
 
  private:
+  void DrawQuad(const Quad& quad, Pixmap& canvas);
+
   std::map<TextureId, Texture> textures;
-  std::vector<Rect> reaches;  // of each quad, kept to spare allocations
   TextureId lastId = kNoTexture;
 };
 

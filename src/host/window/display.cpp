@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "host/draw/damage.h"
+#include "host/draw/live_canvas.h"
 
 namespace nocturo {
 namespace {
@@ -27,7 +27,7 @@ class GpuDisplay : public Display {
   GpuDisplay(SdlHandle<SDL_Renderer> renderer, SoftwareRenderer& textures)
       : renderer(std::move(renderer)), textures(textures) {}
 
-  void Show(const DrawList& frame, std::span<const Rect> /*changed*/) override {
+  void Show(const DrawList& frame) override {
     std::erase_if(uploads, [&](const auto& upload) { return !textures.FindTexture(upload.first.first); });
     Clear(frame.background);
     for (const Quad& quad : frame.quads) Add(quad);
@@ -101,35 +101,34 @@ class GpuDisplay : public Display {
 // only that is converted and copied.
 class SoftwareDisplay : public Display {
  public:
-  SoftwareDisplay(SDL_Window& window, SoftwareRenderer& renderer) : window(window), renderer(renderer) {}
+  SoftwareDisplay(SDL_Window& window, SoftwareRenderer& renderer) : window(window), canvas(renderer) {}
 
-  void Show(const DrawList& frame, std::span<const Rect> changed) override {
+  void Show(const DrawList& frame) override {
     SDL_Surface* surface = SDL_GetWindowSurface(&window);
     if (!surface) return;
-    const Rect whole{0, 0, static_cast<float>(surface->w), static_cast<float>(surface->h)};
-    if (canvas.width != surface->w || canvas.height != surface->h) {
-      canvas = Pixmap(surface->w, surface->h);
-      changed = {&whole, 1};
-    }
-    renderer.Redraw(frame, changed, canvas);
+    const std::span<const Rect> changed = canvas.Show(frame);
+    const Pixmap& pixels = canvas.Pixels();
+    const Rect shared{0, 0, static_cast<float>(std::min(surface->w, pixels.width)),
+                      static_cast<float>(std::min(surface->h, pixels.height))};
     places.clear();
     for (const Rect& area : changed) {
-      const SDL_Rect place = ToSdlRect(area.Intersection(whole));
+      const SDL_Rect place = ToSdlRect(area.Intersection(shared));
       if (place.w <= 0 || place.h <= 0) continue;
       Uint8* corner = static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t{place.y} * surface->pitch +
                       std::ptrdiff_t{place.x} * surface->format->BytesPerPixel;
-      SDL_ConvertPixels(place.w, place.h, SDL_PIXELFORMAT_BGR888, canvas.Row(place.y) + place.x,
-                        canvas.width * static_cast<int>(sizeof(Pixel)), surface->format->format, corner,
+      SDL_ConvertPixels(place.w, place.h, SDL_PIXELFORMAT_BGR888, pixels.Row(place.y) + place.x,
+                        pixels.width * static_cast<int>(sizeof(Pixel)), surface->format->format, corner,
                         surface->pitch);
       places.push_back(place);
     }
     if (!places.empty()) SDL_UpdateWindowSurfaceRects(&window, places.data(), static_cast<int>(places.size()));
   }
 
+  void Invalidate() override { canvas.Forget(); }
+
  private:
   SDL_Window& window;
-  SoftwareRenderer& renderer;
-  Pixmap canvas;
+  LiveCanvas canvas;
   std::vector<SDL_Rect> places;
 };
 

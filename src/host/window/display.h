@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 
 #include "host/draw/software_renderer.h"
 #include "host/sdl_handle.h"
@@ -16,8 +15,9 @@ class Display {
 
   virtual ~Display() = default;
 
-  // Outside the changed areas the frame looks as the last one did.
-  virtual void Show(const DrawList& frame, std::span<const Rect> changed) = 0;
+  virtual void Show(const DrawList& frame) = 0;
+  // The window may no longer show the last frame.
+  virtual void Invalidate() {}
   // The graphics card has lost what it was given.
   virtual void Reset() {}
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "host/draw/damage.h"
 #include "host/draw/image_codec.h"
 
 namespace nocturo {
@@ -74,9 +73,14 @@ Vec2 Window::ToPixels(int x, int y) const {
 
 void Window::Show(DrawList frame) {
   if (frame == shown) return;
-  display->Show(frame, ChangedAreas(shown, frame));
+  display->Show(frame);
   ++framesDrawn;
   shown = std::move(frame);
+}
+
+void Window::Invalidate() {
+  shown = {};
+  display->Invalidate();
 }
 
 void Window::ResetGraphics() {

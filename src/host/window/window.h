@@ -20,7 +20,7 @@ class Window {
   // Does nothing if the window shows this frame already.
   void Show(DrawList frame);
   // The next frame is drawn whatever it holds.
-  void Invalidate() { shown = {}; }
+  void Invalidate();
   void ResetGraphics();
   std::int64_t FramesDrawn() const { return framesDrawn; }
 
