@@ -149,7 +149,7 @@ std::string Describe(const Rest& rest) {
 // Each scene in a process and on a screen of its own, a few at a time.
 void MeasureScenesAtRest(const std::vector<std::string>& sizes) {
   constexpr std::size_t kAtOnce = 3;
-  const std::vector<std::string> scenes(SceneNames().begin(), SceneNames().end());
+  const std::set<std::string> scenes = SceneNames();
   std::map<std::string, std::map<std::string, Rest>> restBySize;
   std::vector<std::pair<std::string, std::string>> runs;
   for (const std::string& scene : scenes) {

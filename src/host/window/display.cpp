@@ -99,6 +99,26 @@ class GpuDisplay : public Display {
 
 // SDL's own software triangles do not filter, so our renderer draws what has changed into a canvas that it keeps, and
 // only that is converted and copied.
+// A window's surface is almost always red and blue swapped from our pixels, and SDL's general conversion is slow.
+void CopyToSurface(const Pixmap& pixels, const SDL_Rect& place, SDL_Surface& surface) {
+  Uint8* corner = static_cast<Uint8*>(surface.pixels) + std::ptrdiff_t{place.y} * surface.pitch +
+                  std::ptrdiff_t{place.x} * surface.format->BytesPerPixel;
+  const Uint32 format = surface.format->format;
+  if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_ConvertPixels(place.w, place.h, SDL_PIXELFORMAT_BGR888, pixels.Row(place.y) + place.x,
+                      pixels.width * static_cast<int>(sizeof(Pixel)), format, corner, surface.pitch);
+    return;
+  }
+  for (int y = 0; y < place.h; ++y) {
+    const Pixel* from = pixels.Row(place.y + y) + place.x;
+    auto* to = reinterpret_cast<Uint32*>(corner + std::ptrdiff_t{y} * surface.pitch);
+    for (int x = 0; x < place.w; ++x) {
+      const Pixel pixel = from[x];
+      to[x] = 0xff000000 | (pixel & 0x0000ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
+    }
+  }
+}
+
 class SoftwareDisplay : public Display {
  public:
   SoftwareDisplay(SDL_Window& window, SoftwareRenderer& renderer) : window(window), canvas(renderer) {}
@@ -114,11 +134,7 @@ class SoftwareDisplay : public Display {
     for (const Rect& area : changed) {
       const SDL_Rect place = ToSdlRect(area.Intersection(shared));
       if (place.w <= 0 || place.h <= 0) continue;
-      Uint8* corner = static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t{place.y} * surface->pitch +
-                      std::ptrdiff_t{place.x} * surface->format->BytesPerPixel;
-      SDL_ConvertPixels(place.w, place.h, SDL_PIXELFORMAT_BGR888, pixels.Row(place.y) + place.x,
-                        pixels.width * static_cast<int>(sizeof(Pixel)), surface->format->format, corner,
-                        surface->pitch);
+      CopyToSurface(pixels, place, *surface);
       places.push_back(place);
     }
     if (!places.empty()) SDL_UpdateWindowSurfaceRects(&window, places.data(), static_cast<int>(places.size()));
