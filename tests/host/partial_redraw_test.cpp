@@ -10,15 +10,6 @@
 namespace nocturo {
 namespace {
 
-std::vector<std::string> SceneNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(NOCTURO_SOURCE_DIR "/content/scenes")) {
-    if (entry.is_regular_file()) names.push_back(entry.path().stem());
-  }
-  std::ranges::sort(names);
-  return names;
-}
-
 // Plays a scene as the window shows it, redrawing only what changed in a canvas that it keeps, and holds that canvas
 // against the whole frame each time that one is drawn.
 class PartialRedraw : public testing::TestWithParam<std::string> {
