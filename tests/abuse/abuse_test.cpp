@@ -15,15 +15,6 @@ namespace {
 
 using testing::HasSubstr;
 
-std::vector<std::string> SceneNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(NOCTURO_SOURCE_DIR "/content/scenes")) {
-    if (entry.is_regular_file()) names.push_back(entry.path().stem());
-  }
-  std::ranges::sort(names);
-  return names;
-}
-
 std::string Flags(const std::string& prefix, int last) {
   std::string commands;
   for (int number = 1; number <= last; ++number) commands += "pref " + prefix + std::to_string(number) + " 1\n";

@@ -1,6 +1,8 @@
 #include "host/draw/software_renderer.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
 
 #include "engine/draw/painter.h"
 #include "host/draw/damage.h"
@@ -40,16 +42,30 @@ TEST_F(SoftwareRendererTest, CopiesTexelsExactlyAtTheirOwnSizeAlsoMirrored) {
   }
 }
 
-TEST_F(SoftwareRendererTest, RedrawingWhatChangedGivesTheWholeFrame) {
-  const auto square = [](float x, float y) { return Quad{kNoTexture, kScreen, Corners({x, y, 4, 4}, {}, kWhite)}; };
-  const DrawList before{kScreen.Size(), kBlack, {square(0, 0), square(10, 10), square(28, 28)}};
-  const DrawList after{kScreen.Size(), kBlack, {square(0, 0), square(12, 11), square(15, 8), square(28, 28)}};
-  const Rect area = ChangedArea(before, after);
-  EXPECT_EQ(area, (Rect{8, 6, 13, 11}));
+TEST_F(SoftwareRendererTest, RedrawsWithinTheAreasExactlyAsAWholeFrameAndNothingBeyond) {
+  const TextureId stripes = renderer.CreateTexture(Stripes(7, 5));
+  Quad turned{stripes, kScreen, Corners({-6, -4, 12, 8}, kWholeTexture, kWhite.WithAlpha(0.7f))};
+  for (Vertex& corner : turned.corners) corner.position = Transform::Of({17, 19}, 33, {1, 1}).Apply(corner.position);
+  const Quad scaled{stripes, kScreen, Corners({1.3f, 2.6f, 23.7f, 9.1f}, kWholeTexture, kWhite)};
+  const Quad veil{kNoTexture, {0, 0, 30, 30}, Corners({0.5f, 0.5f, 31, 31}, {}, Color{0.2f, 0.5f, 1, 0.4f})};
+  const DrawList before{kScreen.Size(), kBlack, {scaled, turned}};
+  const DrawList after{kScreen.Size(), kBlack, {veil, turned, scaled}};
+  const Rect areas[] = {{3, 1, 7, 12}, {13, 5, 11, 20}, {20, 2, 9, 9}};
 
+  std::vector<Rect> reaches;
+  for (const Quad& quad : after.quads) reaches.push_back(renderer.Reach(quad));
   canvas = renderer.Draw(before);
-  canvas.Paste(renderer.Draw(Cropped(after, area)), 8, 6);
-  EXPECT_EQ(canvas.pixels, renderer.Draw(after).pixels);
+  renderer.Redraw({after, reaches}, areas, canvas);
+  const Pixmap wholeBefore = renderer.Draw(before);
+  const Pixmap wholeAfter = renderer.Draw(after);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      const bool isRedrawn = std::ranges::any_of(areas, [&](const Rect& area) {
+        return area.Contains({x + 0.5f, y + 0.5f});
+      });
+      ASSERT_EQ(canvas.Row(y)[x], (isRedrawn ? wholeAfter : wholeBefore).Row(y)[x]) << x << " " << y;
+    }
+  }
 }
 
 TEST_F(SoftwareRendererTest, AveragesAShrunkPictureWithNoDarkFringe) {
@@ -80,6 +96,84 @@ TEST_F(SoftwareRendererTest, SmoothsTheEdgesOfATurnedQuad) {
   }
   EXPECT_NEAR(area, 16 * 16, 2);
   EXPECT_GT(partlyCovered, 40);
+}
+
+// A white dot amid clear texels.
+Bitmap Dot(int size, int x, int y) {
+  Bitmap bitmap{size, size, std::vector<std::uint8_t>(size * size * 4, 0)};
+  std::fill_n(bitmap.pixels.begin() + (y * size + x) * 4, 4, 255);
+  return bitmap;
+}
+
+TEST_F(SoftwareRendererTest, ReachesOnlyWhereThePictureIsNotClear) {
+  const TextureId dot = renderer.CreateTexture(Dot(64, 40, 20));
+  Quad turned{dot, kScreen, Corners({-10, -10, 20, 20}, kWholeTexture, kWhite)};
+  for (Vertex& corner : turned.corners) corner.position = Transform::Of({16, 16}, 30, {1, 1}).Apply(corner.position);
+  const Quad quads[] = {
+      {dot, kScreen, Corners({-100, -40.5f, 192, 192}, kWholeTexture, kWhite)},
+      {dot, kScreen, Corners({0, 0, 20.3f, 17.9f}, kWholeTexture, kWhite)},
+      turned,
+      {renderer.CreateTexture(Bitmap{8, 8, std::vector<std::uint8_t>(256, 0)}), kScreen,
+       Corners(kScreen, kWholeTexture, kWhite)},
+  };
+  for (const Quad& quad : quads) {
+    Quad reached = quad;
+    reached.clip = renderer.Reach(quad);
+    const Rect whole = Reach(quad);
+    EXPECT_LT(reached.clip.width * reached.clip.height, whole.width * whole.height / 2);
+    EXPECT_EQ(renderer.Draw({kScreen.Size(), kBlack, {reached}}).pixels,
+              renderer.Draw({kScreen.Size(), kBlack, {quad}}).pixels);
+  }
+  renderer.UpdateTexture(dot, 60, 60, Dot(4, 3, 3));
+  // A new dot in the corner stretches the reach to it.
+  const Rect grown = renderer.Reach(quads[1]);
+  EXPECT_GT(grown.x, 5);
+  EXPECT_EQ(grown.Corner() + grown.Size(), Reach(quads[1]).Corner() + Reach(quads[1]).Size());
+}
+
+// A screen on which a rectangle of its own is worth it for changes as far apart as a figure and a pot.
+constexpr Vec2 kRoom{640, 400};
+
+Quad Square(float x, float y, Color color = kWhite) {
+  return {kNoTexture, {0, 0, kRoom.x, kRoom.y}, Corners({x, y, 40, 40}, {}, color)};
+}
+
+TEST(ChangedAreas, KeepApartWhatIsFarApartAndLeaveAloneWhatKeptItsPlace) {
+  const Quad a = Square(10, 10);
+  const Quad b = Square(20, 30, kBlack);
+  const Quad c = Square(300, 200);
+  const Quad d = Square(500, 300);
+  const struct {
+    const char* what;
+    std::vector<Quad> before, after;
+    std::vector<Rect> changed;
+  } cases[] = {
+      {"a figure on the left, a pot on the right",
+       {a, c, Square(560, 10)},
+       {Square(14, 10), c, Square(560, 12)},
+       {{9, 9, 46, 42}, {559, 9, 42, 44}}},
+      {"two changes close together", {a, c}, {a, Square(310, 200), Square(360, 195)}, {{299, 194, 102, 47}}},
+      {"quads that came in between others",
+       {a, b, c, d},
+       {a, Square(600, 350), b, c, Square(100, 300), d},
+       {{599, 349, 41, 42}, {99, 299, 42, 42}}},
+      {"a quad sent behind another", {a, b}, {b, a}, {{9, 9, 42, 42}}},
+      {"nothing", {a, b}, {a, b}, {}},
+  };
+  const auto changedAreas = [](const DrawList& before, const DrawList& after) {
+    const auto reaches = [](const DrawList& frame) {
+      std::vector<Rect> all;
+      for (const Quad& quad : frame.quads) all.push_back(Reach(quad));
+      return all;
+    };
+    return ChangedAreas({before, reaches(before)}, {after, reaches(after)});
+  };
+  for (const auto& [what, before, after, changed] : cases) {
+    EXPECT_THAT(changedAreas({kRoom, kBlack, before}, {kRoom, kBlack, after}),
+                testing::UnorderedElementsAreArray(changed))
+        << what;
+  }
+  EXPECT_THAT(changedAreas({kRoom, kBlack, {a}}, {kRoom, kWhite, {a}}), testing::ElementsAre(Rect{0, 0, 640, 400}));
 }
 
 TEST_F(SoftwareRendererTest, DecodesWhatItEncodesButNothingOversizedOrBroken) {

@@ -18,6 +18,15 @@ HeadlessHost& WithFiles(HeadlessHost& host, TestGame::Files files) {
 
 }  // namespace
 
+std::vector<std::string> SceneNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(NOCTURO_SOURCE_DIR "/content/scenes")) {
+    if (entry.is_regular_file()) names.push_back(entry.path().stem());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
 CapturedLog::CapturedLog() {
   SetLogEnabled(true);
   SetLogSink([this](LogLevel level, std::string_view text) { lines.push_back({level, std::string(text)}); });

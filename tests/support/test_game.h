@@ -32,6 +32,9 @@ class CapturedLog {
   std::vector<Line> lines;
 };
 
+// Every scene of the game, the boot scene too, in order.
+std::vector<std::string> SceneNames();
+
 // The game's components, and a test's own.
 template <class... Extra>
 ComponentRegistry ComponentsWith() {

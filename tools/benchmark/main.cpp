@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -94,23 +95,103 @@ double MeasureLaunch(const VirtualDesktop& desktop) {
   return bare.mebibytes;
 }
 
-void MeasureStillRoom(DesktopHost& host, Engine& engine) {
-  constexpr std::int64_t kFirstFrame = 180;  // the music has faded in by then
-  constexpr std::int64_t kFrames = 600;
-  std::clock_t cpuAtStart = 0;
-  std::int64_t drawnAtStart = 0;
+Vec2 ParseSize(const std::string& size) {
+  int width = 0;
+  int height = 0;
+  if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width < 1 || height < 1) {
+    throw std::runtime_error("expected a size such as 640x1136, but saw " + size);
+  }
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+struct Rest {
+  std::int64_t framesDrawn = 0;
+  double shareOfCore = 0;  // in per cent
+};
+
+// The scene is left alone in the real window, with its music, and measured once it has settled.
+Rest MeasureRest(const std::string& scene, const std::string& size) {
+  constexpr std::int64_t kSettling = 180;  // the music has faded in by then
+  constexpr std::int64_t kFrames = 300;
+  const Vec2 windowSize = ParseSize(size);
+  const VirtualDesktop desktop(fmt::format("{}x{}", windowSize.x + 100, windowSize.y + 100));
+  const TemporaryFolder saves;
+  DesktopHost host("benchmark", FindContentFolder(), saves.Path());
+  Engine engine(host, GameComponents(), 1);
+  SetLogEnabled(false);
+  EarnEverything();
+  host.window.Resize(windowSize);
+  std::int64_t firstFrame = -1;
+  std::clock_t cpu = 0;
+  std::int64_t drawn = 0;
   const CallbackId watch = engine.stepping.Add([&] {
-    if (engine.clock.frame == kFirstFrame) {
-      cpuAtStart = std::clock();
-      drawnAtStart = host.window.FramesDrawn();
+    if (firstFrame < 0) firstFrame = engine.clock.frame;
+    if (engine.clock.frame == firstFrame + kSettling) {
+      if (host.window.PixelSize() != windowSize) throw std::runtime_error("the window did not take the size " + size);
+      cpu = std::clock();
+      drawn = host.window.FramesDrawn();
     }
-    if (engine.clock.frame == kFirstFrame + kFrames) engine.RequestQuit();
+    if (engine.clock.frame == firstFrame + kSettling + kFrames) {
+      cpu = std::clock() - cpu;
+      drawn = host.window.FramesDrawn() - drawn;
+      engine.RequestQuit();
+    }
   });
-  GameLoop(host, engine).Run("stage1");
+  GameLoop(host, engine).Run(scene);
   engine.stepping.Remove(watch);
-  const double cpuSeconds = static_cast<double>(std::clock() - cpuAtStart) / CLOCKS_PER_SEC;
-  fmt::print("a still room with music: {} frames drawn, {:.1f}% of a core\n", host.window.FramesDrawn() - drawnAtStart,
-             100 * cpuSeconds / (kFrames * kStepSeconds));
+  return {drawn, 100 * static_cast<double>(cpu) / CLOCKS_PER_SEC / (kFrames * kStepSeconds)};
+}
+
+std::string Describe(const Rest& rest) {
+  return fmt::format("{} frames drawn, {:.1f}% of a core", rest.framesDrawn, rest.shareOfCore);
+}
+
+// Each scene in a process and on a screen of its own, a few at a time.
+void MeasureScenesAtRest(const std::vector<std::string>& sizes) {
+  constexpr std::size_t kAtOnce = 3;
+  const std::set<std::string> scenes = SceneNames();
+  std::map<std::string, std::map<std::string, Rest>> restBySize;
+  std::vector<std::pair<std::string, std::string>> runs;
+  for (const std::string& scene : scenes) {
+    for (const std::string& size : sizes) runs.emplace_back(scene, size);
+  }
+  for (std::size_t first = 0; first < runs.size(); first += kAtOnce) {
+    std::vector<std::unique_ptr<Process>> batch;
+    for (std::size_t run = first; run < std::min(first + kAtOnce, runs.size()); ++run) {
+      batch.push_back(std::make_unique<Process>(
+          std::vector<std::string>{ExecutablePath(), "--rest", runs[run].first, "--size", runs[run].second}));
+    }
+    for (std::size_t run = first; run < first + batch.size(); ++run) {
+      const ProcessResult result = batch[run - first]->Wait();
+      Rest rest;
+      if (result.exitCode != 0 || std::sscanf(result.output.c_str(), "%*s %ld frames drawn, %lf%%", &rest.framesDrawn,
+                                              &rest.shareOfCore) != 2) {
+        throw std::runtime_error(
+            fmt::format("{} at {} could not be measured: {}", runs[run].first, runs[run].second, result.errors));
+      }
+      restBySize[runs[run].second][runs[run].first] = rest;
+    }
+  }
+  for (const std::string& scene : scenes) {
+    std::string line = fmt::format("  {:<14}", scene);
+    for (const std::string& size : sizes)
+      line += fmt::format("  {}: {:>3} frames, {:5.1f}%", size, restBySize[size][scene].framesDrawn,
+                          restBySize[size][scene].shareOfCore);
+    fmt::print("{}\n", line);
+  }
+  for (const std::string& size : sizes) {
+    std::vector<double> shares;
+    std::pair<double, std::string> worst;
+    int still = 0;
+    for (const auto& [scene, rest] : restBySize[size]) {
+      shares.push_back(rest.shareOfCore);
+      worst = std::max(worst, {rest.shareOfCore, scene});
+      still += rest.framesDrawn == 0;
+    }
+    fmt::print(
+        "every scene at rest at {}, with music: worst {:.1f}% of a core ({}), median {:.1f}%; {} of {} draw no frame\n",
+        size, worst.first, worst.second, Median(shares), still, shares.size());
+  }
 }
 
 // The mean cost of a step and its draw list over ten seconds, with a tap now and then.
@@ -179,7 +260,7 @@ void Measure() {
   Engine engine(host, GameComponents(), 1);
   SetLogEnabled(false);
   EarnEverything();
-  MeasureStillRoom(host, engine);
+  MeasureScenesAtRest({"640x1136", "1080x1920"});
   MeasureFrames(engine);
   MeasureLoads(host, engine, bareMebibytes);
   MeasureContent();
@@ -188,9 +269,24 @@ void Measure() {
 }  // namespace
 }  // namespace nocturo
 
-int main() {
+// With no argument it measures everything. "--rest SCENE [--size WIDTHxHEIGHT]" measures one scene at rest, by
+// default at the design size; "--rest all" measures every scene that way.
+int main(int argc, char** argv) {
   try {
-    nocturo::Measure();
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (words.empty()) {
+      nocturo::Measure();
+    } else if (words.size() >= 2 && words[0] == "--rest") {
+      const std::string size = words.size() == 4 && words[2] == "--size" ? words[3] : "640x1136";
+      if (words[1] == "all") {
+        nocturo::MeasureScenesAtRest({size});
+      } else {
+        fmt::print("{}: {}\n", words[1], nocturo::Describe(nocturo::MeasureRest(words[1], size)));
+      }
+    } else {
+      std::cerr << "usage: benchmark [--rest SCENE|all [--size WIDTHxHEIGHT]]\n";
+      return 2;
+    }
     return 0;
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

@@ -12,8 +12,8 @@ namespace nocturo {
 
 using namespace std::chrono_literals;
 
-VirtualDesktop::VirtualDesktop()
-    : server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "800x1300x24", "-fbdir", screenFolder.Path()}) {
+VirtualDesktop::VirtualDesktop(const std::string& screen)
+    : server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", screen + "x24", "-fbdir", screenFolder.Path()}) {
   if (!Eventually([&] { return server.OutputSoFar().ends_with('\n'); })) throw std::runtime_error("Xvfb did not start");
   setenv("DISPLAY", (":" + std::to_string(std::stoi(server.OutputSoFar()))).c_str(), 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);

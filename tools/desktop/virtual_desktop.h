@@ -11,10 +11,11 @@ namespace nocturo {
 // An Xvfb screen, with no sound card, for this process and those that it starts.
 class VirtualDesktop {
  public:
-  // Where the game's window comes up, at the design size.
+  // Where the game's window comes up, at the design size, on a screen of the default size.
   static constexpr Vec2 kWindowCorner{80, 82};
 
-  VirtualDesktop();
+  // The screen's size, as WIDTHxHEIGHT.
+  explicit VirtualDesktop(const std::string& screen = "800x1300");
 
   // 0xRRGGBB at a point of the game's window. The bare desktop is black.
   std::uint32_t ColorAt(Vec2 point) const;

@@ -11,6 +11,14 @@ Rect Rect::Intersection(const Rect& other) const {
   return {left, top, std::min(Right(), other.Right()) - left, std::min(Bottom(), other.Bottom()) - top};
 }
 
+Rect Rect::Union(const Rect& other) const {
+  if (IsEmpty()) return other;
+  if (other.IsEmpty()) return *this;
+  const float left = std::min(x, other.x);
+  const float top = std::min(y, other.y);
+  return {left, top, std::max(Right(), other.Right()) - left, std::max(Bottom(), other.Bottom()) - top};
+}
+
 Rect Rect::AtLeast(Vec2 size) const {
   const Vec2 grown{std::max(width, size.x), std::max(height, size.y)};
   return {x - (grown.x - width) / 2, y - (grown.y - height) / 2, grown.x, grown.y};

@@ -37,6 +37,8 @@ struct Rect {
   bool Contains(Vec2 point) const { return point.x >= x && point.x < Right() && point.y >= y && point.y < Bottom(); }
   bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
   Rect Intersection(const Rect& other) const;
+  // The least rectangle that holds both. An empty one adds nothing.
+  Rect Union(const Rect& other) const;
   // Grown about its centre until it has at least this size.
   Rect AtLeast(Vec2 size) const;
 };

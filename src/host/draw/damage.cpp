@@ -1,68 +1,149 @@
 #include "host/draw/damage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 namespace nocturo {
 namespace {
 
-// The smooth edge of a turned quad reaches a little beyond its corners.
-constexpr float kFringe = 2;
+// The smooth edge of a turned quad reaches a little beyond its corners; a straight one may cover part of a pixel.
+constexpr float kTurnedFringe = 2;
+constexpr float kStraightFringe = 1;
+// What one more rectangle costs, in pixels redrawn: a pass over the draw list and a copy to the screen.
+constexpr float kRectangleCost = 2048;
+// Beyond this, comparing quads by their places in the list is cheaper and as good.
+constexpr int kMostEdits = 96;
 
-class Area {
- public:
-  void Add(const Quad& quad) {
-    for (const Vertex& corner : quad.corners) {
-      const Vec2 point = corner.position;
-      least = {std::min(least.x, std::max(point.x, quad.clip.x)), std::min(least.y, std::max(point.y, quad.clip.y))};
-      most = {std::max(most.x, std::min(point.x, quad.clip.Right())),
-              std::max(most.y, std::min(point.y, quad.clip.Bottom()))};
+// Out to whole pixels, and beyond by what the edges of the quad may cover.
+Rect Widened(const Rect& box, const Quad& quad) {
+  const bool isTurned = quad.corners[0].position.y != quad.corners[1].position.y ||
+                        quad.corners[0].position.x != quad.corners[3].position.x;
+  const float fringe = isTurned ? kTurnedFringe : kStraightFringe;
+  const Vec2 corner{std::floor(box.x) - fringe, std::floor(box.y) - fringe};
+  return {corner.x, corner.y, std::ceil(box.Right()) + fringe - corner.x, std::ceil(box.Bottom()) + fringe - corner.y};
+}
+
+float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.height; }
+
+// Each quad that is not on a shortest way of editing one list into the other, by the greedy algorithm of Myers
+// ("An O(ND) difference algorithm and its variations", 1986). False if they differ in more than kMostEdits quads.
+bool MarkEdits(std::span<const Quad> old, std::span<const Quad> now, std::vector<bool>& isGone,
+               std::vector<bool>& isNew) {
+  const int n = static_cast<int>(old.size());
+  const int m = static_cast<int>(now.size());
+  const int most = std::min(n + m, kMostEdits);
+  // The furthest place reached in the old list on each diagonal k = x - y, kept for each number of edits.
+  std::vector<int> furthest(2 * most + 3, 0);
+  const auto at = [&](std::vector<int>& row, int k) -> int& { return row[k + most + 1]; };
+  std::vector<std::vector<int>> history;
+  const auto goesDown = [&](std::vector<int>& row, int k, int edits) {
+    return k == -edits || (k != edits && at(row, k - 1) < at(row, k + 1));
+  };
+  for (int edits = 0; edits <= most; ++edits) {
+    history.push_back(furthest);
+    for (int k = -edits; k <= edits; k += 2) {
+      int x = goesDown(furthest, k, edits) ? at(furthest, k + 1) : at(furthest, k - 1) + 1;
+      int y = x - k;
+      while (x < n && y < m && old[x] == now[y]) ++x, ++y;
+      at(furthest, k) = x;
+      if (x < n || y < m) continue;
+      // Back from the end, one edit at a time.
+      for (int step = edits; step > 0; --step) {
+        std::vector<int>& before = history[step];
+        const int diagonal = x - y;
+        const int fromK = goesDown(before, diagonal, step) ? diagonal + 1 : diagonal - 1;
+        const int fromX = at(before, fromK);
+        const int fromY = fromX - fromK;
+        if (fromK == diagonal + 1) {
+          isNew[fromY] = true;
+        } else {
+          isGone[fromX] = true;
+        }
+        x = fromX;
+        y = fromY;
+      }
+      return true;
     }
   }
+  return false;
+}
 
-  Rect Box() const {
-    const Vec2 corner{std::floor(least.x) - kFringe, std::floor(least.y) - kFringe};
-    return {corner.x, corner.y, std::ceil(most.x) + kFringe - corner.x, std::ceil(most.y) + kFringe - corner.y};
+// Adds the rectangle to the set, merged with those for which that costs less than keeping them apart.
+void Include(std::vector<Rect>& areas, Rect area) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (auto other = areas.begin(); other != areas.end(); ++other) {
+      const Rect both = other->Union(area);
+      if (AreaOf(both) <= AreaOf(*other) + AreaOf(area) + kRectangleCost) {
+        area = both;
+        areas.erase(other);
+        merged = true;
+        break;
+      }
+    }
   }
-
- private:
-  static constexpr float kFar = 1e6;
-  Vec2 least{kFar, kFar};
-  Vec2 most{-kFar, -kFar};
-};
+  areas.push_back(area);
+}
 
 }  // namespace
 
-Rect ChangedArea(const DrawList& before, const DrawList& after) {
-  const Rect whole{0, 0, after.size.x, after.size.y};
-  if (before.size != after.size || before.background != after.background) return whole;
+Rect Reach(const Quad& quad) {
+  Vec2 least = quad.corners[0].position;
+  Vec2 most = least;
+  for (const Vertex& corner : quad.corners) {
+    least = {std::min(least.x, corner.position.x), std::min(least.y, corner.position.y)};
+    most = {std::max(most.x, corner.position.x), std::max(most.y, corner.position.y)};
+  }
+  return Widened({least.x, least.y, most.x - least.x, most.y - least.y}, quad).Intersection(quad.clip);
+}
 
-  // With the common end set aside, quads that came or went do not shift the comparison of the rest.
-  std::span<const Quad> old = before.quads;
-  std::span<const Quad> now = after.quads;
+Rect Reach(const Quad& quad, const Rect& visible) {
+  const Rect whole = Reach(quad);
+  if (visible.IsEmpty()) return {};
+  const Vertex& first = quad.corners[0];
+  const Transform fromShare{quad.corners[1].position - first.position, quad.corners[3].position - first.position,
+                            first.position};
+  const Transform toUv{quad.corners[1].uv - first.uv, quad.corners[3].uv - first.uv, first.uv};
+  if (toUv.IsFlat()) return whole;
+  return Widened((fromShare * toUv.Inverse()).Bounds(visible), quad).Intersection(whole);
+}
+
+std::vector<Rect> ChangedAreas(const Reaching& before, const Reaching& after) {
+  const Rect whole{0, 0, after.frame.size.x, after.frame.size.y};
+  if (before.frame.size != after.frame.size || before.frame.background != after.frame.background) return {whole};
+
+  // What both frames begin and end with is left out of the comparison.
+  std::span<const Quad> old = before.frame.quads;
+  std::span<const Quad> now = after.frame.quads;
+  std::size_t common = 0;
+  while (common < old.size() && common < now.size() && old[common] == now[common]) ++common;
+  old = old.subspan(common);
+  now = now.subspan(common);
   while (!old.empty() && !now.empty() && old.back() == now.back()) {
     old = old.first(old.size() - 1);
     now = now.first(now.size() - 1);
   }
-  Area area;
-  for (std::size_t i = 0; i < std::max(old.size(), now.size()); ++i) {
-    if (i < old.size() && i < now.size() && old[i] == now[i]) continue;
-    if (i < old.size()) area.Add(old[i]);
-    if (i < now.size()) area.Add(now[i]);
+  // A quad that keeps its place among the others changes no pixel, even if others came or went around it.
+  std::vector<bool> isGone(old.size());
+  std::vector<bool> isNew(now.size());
+  if (!MarkEdits(old, now, isGone, isNew)) {
+    for (std::size_t i = 0; i < std::max(old.size(), now.size()); ++i) {
+      const bool isSame = i < old.size() && i < now.size() && old[i] == now[i];
+      if (i < old.size()) isGone[i] = !isSame;
+      if (i < now.size()) isNew[i] = !isSame;
+    }
   }
-  return area.Box().Intersection(whole);
-}
-
-DrawList Cropped(DrawList frame, const Rect& area) {
-  frame.size = area.Size();
-  for (Quad& quad : frame.quads) {
-    quad.clip = quad.clip.Intersection(area);
-    quad.clip.x -= area.x;
-    quad.clip.y -= area.y;
-    for (Vertex& corner : quad.corners) corner.position = corner.position - area.Corner();
-  }
-  std::erase_if(frame.quads, [](const Quad& quad) { return quad.clip.IsEmpty(); });
-  return frame;
+  std::vector<Rect> areas;
+  const auto add = [&](const std::vector<bool>& isChanged, std::span<const Rect> reaches) {
+    for (std::size_t i = 0; i < isChanged.size(); ++i) {
+      const Rect area = isChanged[i] ? reaches[common + i].Intersection(whole) : Rect{};
+      if (!area.IsEmpty()) Include(areas, area);
+    }
+  };
+  add(isGone, before.reaches);
+  add(isNew, after.reaches);
+  return areas;
 }
 
 }  // namespace nocturo

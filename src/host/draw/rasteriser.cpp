@@ -61,10 +61,14 @@ class QuadScan {
 
   void Draw(const Rect& clip, Pixmap& canvas) const {
     if (toPixels.IsFlat() || (tint == 0 && !isShaded)) return;
-    const Rect area = Bounds().Intersection(clip);
+    const Rect bounds = Bounds();
+    const Rect area = bounds.Intersection(clip);
     if (area.IsEmpty() || !std::isfinite(area.width + area.height)) return;
+    // Every row is worked out from the quad's own first column, so that a clip decides which pixels are drawn but
+    // not what they become: a part redrawn comes out as in the whole frame.
+    const int first = FirstPixelFrom(bounds.x);
     for (int y = FirstPixelFrom(area.y); y < FirstPixelFrom(area.Bottom()); ++y) {
-      DrawRow(canvas.Row(y), y, FirstPixelFrom(area.x), FirstPixelFrom(area.Right()));
+      DrawRow(canvas.Row(y), y, first, FirstPixelFrom(area.x), FirstPixelFrom(area.Right()));
     }
   }
 
@@ -97,17 +101,19 @@ class QuadScan {
     return ToPixel(color.WithAlpha(color.a * coverage));
   }
 
-  void DrawRow(Pixel* row, int y, int left, int right) const {
-    const Vec2 start = toShare.Apply({static_cast<float>(left) + 0.5f, static_cast<float>(y) + 0.5f});
+  // From `left` to `right`, counting from the column `first`.
+  void DrawRow(Pixel* row, int y, int first, int left, int right) const {
+    const Vec2 start = toShare.Apply({static_cast<float>(first) + 0.5f, static_cast<float>(y) + 0.5f});
+    const int skipped = left - first;
     if (isTurned || isShaded) {
-      Blend(row + left, right - left, start,
-            [&](int x) { return TintAt(start + toShare.xAxis * static_cast<float>(x)); });
+      Blend(row + left, right - left, start, skipped,
+            [&](int x) { return TintAt(start + toShare.xAxis * static_cast<float>(skipped + x)); });
     } else {
-      Blend(row + left, right - left, start, [even = tint](int) { return even; });
+      Blend(row + left, right - left, start, skipped, [even = tint](int) { return even; });
     }
   }
 
-  void Blend(Pixel* target, int count, Vec2 start, auto tintOf) const {
+  void Blend(Pixel* target, int count, Vec2 start, int skipped, auto tintOf) const {
     if (!texture) {
       for (int x = 0; x < count; ++x) target[x] = Over(tintOf(x), target[x]);
       return;
@@ -116,10 +122,10 @@ class QuadScan {
     const Vec2 first = toTexels.Apply(start);
     const Vec2 stride = toTexels.ApplyToVector(toShare.xAxis);
     // Half a filter step absorbs rounding, so that a glyph drawn pixel for pixel is copied exactly.
-    Fixed u = ToFixed(first.x) + 128;
-    Fixed v = ToFixed(first.y) + 128;
     const Fixed du = ToFixed(stride.x);
     const Fixed dv = ToFixed(stride.y);
+    Fixed u = ToFixed(first.x) + 128 + skipped * du;
+    Fixed v = ToFixed(first.y) + 128 + skipped * dv;
     for (int x = 0; x < count; ++x, u += du, v += dv) {
       if (const Pixel shade = tintOf(x)) target[x] = Over(Tinted(Sample(*texture, u, v), shade), target[x]);
     }

@@ -1,5 +1,7 @@
 #include "host/draw/software_renderer.h"
 
+#include <algorithm>
+
 #include "host/draw/image_codec.h"
 #include "host/draw/rasteriser.h"
 
@@ -24,6 +26,32 @@ Pixmap SoftwareRenderer::Draw(const DrawList& frame) {
   Pixmap canvas(static_cast<int>(frame.size.x), static_cast<int>(frame.size.y), ToPixel(frame.background));
   for (const Quad& quad : frame.quads) DrawQuad(quad, canvas);
   return canvas;
+}
+
+void SoftwareRenderer::Redraw(const Reaching& frame, std::span<const Rect> areas, Pixmap& canvas) {
+  const Rect whole{0, 0, static_cast<float>(canvas.width), static_cast<float>(canvas.height)};
+  const Pixel background = ToPixel(frame.frame.background);
+  for (const Rect& changed : areas) {
+    const Rect area = changed.Intersection(whole);
+    if (area.IsEmpty()) continue;
+    const auto [left, top, width, height] = area;
+    for (int y = static_cast<int>(top); y < static_cast<int>(top + height); ++y) {
+      std::fill_n(canvas.Row(y) + static_cast<int>(left), static_cast<int>(width), background);
+    }
+    for (std::size_t i = 0; i < frame.frame.quads.size(); ++i) {
+      Quad quad = frame.frame.quads[i];
+      // Beyond its reach a quad would draw nothing anyway.
+      quad.clip = frame.reaches[i].Intersection(area);
+      if (!quad.clip.IsEmpty()) DrawQuad(quad, canvas);
+    }
+  }
+}
+
+Rect SoftwareRenderer::Reach(const Quad& quad) {
+  Texture* texture = FindTexture(quad.texture);
+  // A texture that has gone may have shown anything.
+  if (!texture) return nocturo::Reach(quad);
+  return nocturo::Reach(quad, texture->Visible(texture->LevelFor(quad)));
 }
 
 void SoftwareRenderer::DrawQuad(const Quad& quad, Pixmap& canvas) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <span>
 
+#include "host/draw/damage.h"
 #include "host/draw/texture.h"
 
 namespace nocturo {
@@ -23,6 +25,11 @@ class SoftwareRenderer : public Renderer {
   Pixmap Draw(const DrawList& frame);
   // Blends one quad onto the canvas; nothing for a texture that has been freed.
   void DrawQuad(const Quad& quad, Pixmap& canvas);
+  // Draws the frame within the areas only, over what the canvas holds, each quad within its reach. Each of their
+  // pixels comes out as in a whole frame, since a quad is clipped and not moved.
+  void Redraw(const Reaching& frame, std::span<const Rect> areas, Pixmap& canvas);
+  // The whole pixels that the quad may change: none where its texture is clear.
+  Rect Reach(const Quad& quad);
   // Null for a texture that has been freed.
   Texture* FindTexture(TextureId texture);
 

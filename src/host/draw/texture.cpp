@@ -7,7 +7,49 @@ namespace {
 
 constexpr int kLastLevel = 5;
 
+// The box of the pixels that are not wholly clear, which is empty if there are none.
+Rect ContentOf(const Pixmap& pixmap, int x = 0, int y = 0) {
+  int left = pixmap.width;
+  int right = 0;
+  int top = pixmap.height;
+  int bottom = 0;
+  for (int row = 0; row < pixmap.height; ++row) {
+    const Pixel* pixels = pixmap.Row(row);
+    const Pixel* first = std::find_if(pixels, pixels + pixmap.width, [](Pixel pixel) { return pixel != 0; });
+    if (first == pixels + pixmap.width) continue;
+    const Pixel* last = pixels + pixmap.width;
+    while (last[-1] == 0) --last;
+    left = std::min(left, static_cast<int>(first - pixels));
+    right = std::max(right, static_cast<int>(last - pixels));
+    top = std::min(top, row);
+    bottom = row + 1;
+  }
+  if (left >= right) return {};
+  return {static_cast<float>(x + left), static_cast<float>(y + top), static_cast<float>(right - left),
+          static_cast<float>(bottom - top)};
+}
+
 }  // namespace
+
+Texture::Texture(const Bitmap& bitmap) {
+  levels.emplace_back(bitmap);
+  content = ContentOf(levels[0]);
+}
+
+Rect Texture::Visible(int halvings) const {
+  if (content.IsEmpty()) return {};
+  // Far enough for any quad, and near enough to keep the precision of a float.
+  constexpr float kUnbounded = 256;
+  // A texel of that level holds 2^halvings of the full size, and a filtered sample reaches into its neighbour.
+  const auto margin = static_cast<float>(2 << halvings);
+  const auto width = static_cast<float>(levels[0].width);
+  const auto height = static_cast<float>(levels[0].height);
+  const float left = content.x - margin <= 0 ? -kUnbounded : (content.x - margin) / width;
+  const float top = content.y - margin <= 0 ? -kUnbounded : (content.y - margin) / height;
+  const float right = content.Right() + margin >= width ? kUnbounded : (content.Right() + margin) / width;
+  const float bottom = content.Bottom() + margin >= height ? kUnbounded : (content.Bottom() + margin) / height;
+  return {left, top, right - left, bottom - top};
+}
 
 const Pixmap& Texture::Level(int halvings) {
   while (std::ssize(levels) <= halvings) levels.push_back(levels.back().Halved());
@@ -28,7 +70,12 @@ int Texture::LevelFor(const Quad& quad) const {
 
 void Texture::Update(int x, int y, const Bitmap& patch) {
   levels.resize(1);
-  levels[0].Paste(Pixmap(patch), x, y);
+  const Pixmap pixels(patch);
+  levels[0].Paste(pixels, x, y);
+  // What the patch covers may have become clear; the box stays as large, which is never wrong.
+  content = content.Union(
+      ContentOf(pixels, x, y)
+          .Intersection({0, 0, static_cast<float>(levels[0].width), static_cast<float>(levels[0].height)}));
   ++revision;
 }
 

@@ -9,12 +9,16 @@ namespace nocturo {
 // A picture in memory, with the smaller copies that have been needed to draw it smoothly.
 class Texture {
  public:
-  explicit Texture(const Bitmap& bitmap) { levels.emplace_back(bitmap); }
+  explicit Texture(const Bitmap& bitmap);
 
   // The picture halved that many times.
   const Pixmap& Level(int halvings);
   // The level at which the quad has at most two texels to a pixel, which is as many as a bilinear filter sees.
   int LevelFor(const Quad& quad) const;
+
+  // Where a sample at that level may find anything that is not wholly clear, in the texture's uv. It is unbounded
+  // across an edge that the picture touches, since a sample beyond the edge repeats it.
+  Rect Visible(int halvings) const;
 
   void Update(int x, int y, const Bitmap& patch);
   // Counts the updates, for those who keep a copy.
@@ -22,6 +26,7 @@ class Texture {
 
  private:
   std::deque<Pixmap> levels;
+  Rect content;  // in texels of the full size, around what is not clear
   int revision = 0;
 };
 

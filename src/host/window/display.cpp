@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "host/draw/damage.h"
+#include "host/draw/live_canvas.h"
 
 namespace nocturo {
 namespace {
@@ -27,7 +27,7 @@ class GpuDisplay : public Display {
   GpuDisplay(SdlHandle<SDL_Renderer> renderer, SoftwareRenderer& textures)
       : renderer(std::move(renderer)), textures(textures) {}
 
-  void Show(const DrawList& frame, const Rect& /*changed*/) override {
+  void Show(const DrawList& frame) override {
     std::erase_if(uploads, [&](const auto& upload) { return !textures.FindTexture(upload.first.first); });
     Clear(frame.background);
     for (const Quad& quad : frame.quads) Add(quad);
@@ -97,28 +97,55 @@ class GpuDisplay : public Display {
   Rect batchClip;
 };
 
-// SDL's own software triangles do not filter, so what has changed is drawn by our renderer and copied.
+// SDL's own software triangles do not filter, so our renderer draws what has changed into a canvas that it keeps, and
+// only that is converted and copied.
+// A window's surface is almost always red and blue swapped from our pixels, and SDL's general conversion is slow.
+void CopyToSurface(const Pixmap& pixels, const SDL_Rect& place, SDL_Surface& surface) {
+  Uint8* corner = static_cast<Uint8*>(surface.pixels) + std::ptrdiff_t{place.y} * surface.pitch +
+                  std::ptrdiff_t{place.x} * surface.format->BytesPerPixel;
+  const Uint32 format = surface.format->format;
+  if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_ConvertPixels(place.w, place.h, SDL_PIXELFORMAT_BGR888, pixels.Row(place.y) + place.x,
+                      pixels.width * static_cast<int>(sizeof(Pixel)), format, corner, surface.pitch);
+    return;
+  }
+  for (int y = 0; y < place.h; ++y) {
+    const Pixel* from = pixels.Row(place.y + y) + place.x;
+    auto* to = reinterpret_cast<Uint32*>(corner + std::ptrdiff_t{y} * surface.pitch);
+    for (int x = 0; x < place.w; ++x) {
+      const Pixel pixel = from[x];
+      to[x] = 0xff000000 | (pixel & 0x0000ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
+    }
+  }
+}
+
 class SoftwareDisplay : public Display {
  public:
-  SoftwareDisplay(SDL_Window& window, SoftwareRenderer& renderer) : window(window), renderer(renderer) {}
+  SoftwareDisplay(SDL_Window& window, SoftwareRenderer& renderer) : window(window), canvas(renderer) {}
 
-  void Show(const DrawList& frame, const Rect& changed) override {
+  void Show(const DrawList& frame) override {
     SDL_Surface* surface = SDL_GetWindowSurface(&window);
     if (!surface) return;
-    const Rect area = changed.Intersection({0, 0, static_cast<float>(surface->w), static_cast<float>(surface->h)});
-    if (area.IsEmpty()) return;
-    const Pixmap canvas = renderer.Draw(Cropped(frame, area));
-    const SDL_Rect place = ToSdlRect(area);
-    Uint8* corner = static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t{place.y} * surface->pitch +
-                    std::ptrdiff_t{place.x} * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(place.w, place.h, SDL_PIXELFORMAT_BGR888, canvas.pixels.data(),
-                      canvas.width * static_cast<int>(sizeof(Pixel)), surface->format->format, corner, surface->pitch);
-    SDL_UpdateWindowSurfaceRects(&window, &place, 1);
+    const std::span<const Rect> changed = canvas.Show(frame);
+    const Pixmap& pixels = canvas.Pixels();
+    const Rect shared{0, 0, static_cast<float>(std::min(surface->w, pixels.width)),
+                      static_cast<float>(std::min(surface->h, pixels.height))};
+    places.clear();
+    for (const Rect& area : changed) {
+      const SDL_Rect place = ToSdlRect(area.Intersection(shared));
+      if (place.w <= 0 || place.h <= 0) continue;
+      CopyToSurface(pixels, place, *surface);
+      places.push_back(place);
+    }
+    if (!places.empty()) SDL_UpdateWindowSurfaceRects(&window, places.data(), static_cast<int>(places.size()));
   }
+
+  void Invalidate() override { canvas.Forget(); }
 
  private:
   SDL_Window& window;
-  SoftwareRenderer& renderer;
+  LiveCanvas canvas;
+  std::vector<SDL_Rect> places;
 };
 
 // OpenGL that is itself emulated on the processor is slower than drawing directly.

@@ -15,7 +15,9 @@ class Display {
 
   virtual ~Display() = default;
 
-  virtual void Show(const DrawList& frame, const Rect& changed) = 0;
+  virtual void Show(const DrawList& frame) = 0;
+  // The window may no longer show the last frame.
+  virtual void Invalidate() {}
   // The graphics card has lost what it was given.
   virtual void Reset() {}
 };

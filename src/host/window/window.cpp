@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "host/draw/damage.h"
 #include "host/draw/image_codec.h"
 
 namespace nocturo {
@@ -63,6 +62,10 @@ void Window::SetIcon(const Bitmap& icon) { SDL_SetWindowIcon(window.get(), Surfa
 
 Vec2 Window::PixelSize() const { return Measure(window.get(), SDL_GetWindowSizeInPixels); }
 
+void Window::Resize(Vec2 size) {
+  SDL_SetWindowSize(window.get(), static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)));
+}
+
 Vec2 Window::ToPixels(int x, int y) const {
   const Vec2 units = Measure(window.get(), SDL_GetWindowSize);
   return Vec2{static_cast<float>(x) / units.x, static_cast<float>(y) / units.y} * PixelSize();
@@ -70,9 +73,14 @@ Vec2 Window::ToPixels(int x, int y) const {
 
 void Window::Show(DrawList frame) {
   if (frame == shown) return;
-  display->Show(frame, ChangedArea(shown, frame));
+  display->Show(frame);
   ++framesDrawn;
   shown = std::move(frame);
+}
+
+void Window::Invalidate() {
+  shown = {};
+  display->Invalidate();
 }
 
 void Window::ResetGraphics() {

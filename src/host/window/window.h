@@ -12,13 +12,15 @@ class Window {
 
   void SetIcon(const Bitmap& icon);
   Vec2 PixelSize() const;
+  // In the desktop's units. The game hears of it as of any other change of size.
+  void Resize(Vec2 size);
   // From the units of mouse events, which a dense display makes larger than pixels.
   Vec2 ToPixels(int x, int y) const;
 
   // Does nothing if the window shows this frame already.
   void Show(DrawList frame);
   // The next frame is drawn whatever it holds.
-  void Invalidate() { shown = {}; }
+  void Invalidate();
   void ResetGraphics();
   std::int64_t FramesDrawn() const { return framesDrawn; }
 

@@ -1,0 +1,78 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "host/draw/live_canvas.h"
+#include "support/test_game.h"
+#include "text/const.h"
+
+namespace nocturo {
+namespace {
+
+// Plays a scene as the window shows it, redrawing only what changed in a canvas that it keeps, and holds that canvas
+// against the whole frame each time that one is drawn.
+class PartialRedraw : public testing::TestWithParam<std::string> {
+ protected:
+  // Answers the first pixel that differs, if any.
+  std::string Show() {
+    DrawList frame = game.engine.BuildFrame();
+    if (frame == shown) return "";
+    canvas.Show(frame);
+    const Pixmap whole = game.host.renderer.Draw(frame);
+    shown = std::move(frame);
+    const std::vector<Pixel>& pixels = canvas.Pixels().pixels;
+    const auto [partial, full] = std::ranges::mismatch(pixels, whole.pixels);
+    if (partial == pixels.end()) return "";
+    const auto at = std::distance(pixels.begin(), partial);
+    return fmt::format("at {} {}: {:08x} in place of {:08x}", at % whole.width, at / whole.width, *partial, *full);
+  }
+
+  TestGame game;
+  LiveCanvas canvas{game.host.renderer};
+  DrawList shown;
+};
+
+TEST_P(PartialRedraw, ShowsEveryFrameAsAWholeRedrawWould) {
+#ifdef __SANITIZE_ADDRESS__
+  constexpr int kFrames = 60;
+#else
+  constexpr int kFrames = 240;
+#endif
+  for (int number = 0; number <= 45; ++number) Prefs().SetInt(Const::CLEARED_SCENE_ + std::to_string(number), 1);
+  game.engine.Open(GetParam());
+  std::mt19937 random(static_cast<unsigned>(std::hash<std::string>{}(GetParam())));
+  const auto somewhere = [&] {
+    return Vec2{std::uniform_real_distribution<float>(0, kDesignSize.x)(random),
+                std::uniform_real_distribution<float>(0, kDesignSize.y)(random)};
+  };
+  // A tap or a drag now and then, some of them while the window is of another size.
+  Vec2 from;
+  Vec2 to;
+  int dragFrames = 0;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    if (frame == kFrames / 2) game.engine.Resize({720, 1280});
+    const auto place = [&](Vec2 point) { return game.engine.view.toPixels.Apply(point); };
+    if (dragFrames > 0) {
+      if (--dragFrames == 0) {
+        game.engine.PointerUp(place(to), 0);
+      } else {
+        game.engine.PointerMove(place(Lerp(from, to, 1 - static_cast<float>(dragFrames) / 10)), 0);
+      }
+    } else if (frame % 20 == 10) {
+      from = somewhere();
+      to = random() % 2 ? somewhere() : from;
+      dragFrames = to == from ? 1 : 10;
+      game.engine.PointerDown(place(from), 0);
+    }
+    game.engine.Step();
+    const std::string fault = Show();
+    ASSERT_EQ(fault, "") << "frame " << frame;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, PartialRedraw, testing::ValuesIn(SceneNames()),
+                         [](const auto& scene) { return scene.param; });
+
+}  // namespace
+}  // namespace nocturo
