@@ -1,6 +1,7 @@
 #include "host/draw/rasteriser.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace nocturo {
@@ -12,20 +13,37 @@ constexpr Pixel kWhitePixel = 0xffffffff;
 using Fixed = std::int64_t;
 Fixed ToFixed(float texels) { return std::llround(texels * 65536.0); }
 
-inline Pixel Sample(const Pixmap& texture, Fixed u, Fixed v) {
-  u = std::clamp<Fixed>(u, 0, Fixed{texture.width - 1} << 16);
-  v = std::clamp<Fixed>(v, 0, Fixed{texture.height - 1} << 16);
-  const unsigned across = u >> 8 & 0xff;
-  const unsigned down = v >> 8 & 0xff;
-  // A neighbour without weight is not read, which keeps the last row and column inside the texture.
-  const int right = across ? 1 : 0;
-  const Pixel* upper = texture.Row(static_cast<int>(v >> 16)) + (u >> 16);
-  const Pixel* lower = down ? upper + texture.width : upper;
+// Four neighbouring texels, weighed across and then down.
+inline Pixel Filtered(Pixel upperLeft, Pixel upperRight, Pixel lowerLeft, Pixel lowerRight, unsigned across,
+                      unsigned down) {
   // Most of a cartoon is flat colour.
-  if (((upper[0] ^ upper[right]) | (upper[0] ^ lower[0]) | (upper[0] ^ lower[right])) == 0) return upper[0];
+  if (((upperLeft ^ upperRight) | (upperLeft ^ lowerLeft) | (upperLeft ^ lowerRight)) == 0) return upperLeft;
   return Narrow(
-      Mix(Mix(Widen(upper[0]), Widen(upper[right]), across), Mix(Widen(lower[0]), Widen(lower[right]), across), down));
+      Mix(Mix(Widen(upperLeft), Widen(upperRight), across), Mix(Widen(lowerLeft), Widen(lowerRight), across), down));
 }
+
+// The texture rows around a height. A neighbour without weight is not read, which keeps the last row and column inside
+// the texture.
+struct TexelRows {
+  TexelRows(const Pixmap& texture, Fixed v)
+      : lastColumn(Fixed{texture.width - 1} << 16),
+        upper(texture.Row(static_cast<int>(std::clamp<Fixed>(v, 0, Fixed{texture.height - 1} << 16) >> 16))),
+        down(static_cast<unsigned>(std::clamp<Fixed>(v, 0, Fixed{texture.height - 1} << 16) >> 8 & 0xff)),
+        lower(down ? upper + texture.width : upper) {}
+
+  Pixel At(Fixed u) const {
+    u = std::clamp<Fixed>(u, 0, lastColumn);
+    const unsigned across = u >> 8 & 0xff;
+    const std::ptrdiff_t left = u >> 16;
+    const std::ptrdiff_t right = across ? left + 1 : left;
+    return Filtered(upper[left], upper[right], lower[left], lower[right], across, down);
+  }
+
+  Fixed lastColumn;
+  const Pixel* upper;
+  unsigned down;
+  const Pixel* lower;
+};
 
 inline Pixel Tinted(Pixel pixel, Pixel tint) {
   if (tint == kWhitePixel || pixel == 0) return pixel;
@@ -42,10 +60,43 @@ inline Pixel Over(Pixel source, Pixel below) {
   return source + Narrow(Mix(Widen(below), 0, alpha));
 }
 
-// The first pixel whose centre lies at or beyond the coordinate.
-int FirstPixelFrom(float coordinate) { return static_cast<int>(std::ceil(coordinate - 0.5f)); }
+void BlendRow(const Pixel* source, Pixel* target, int count) {
+  for (int x = 0; x < count; ++x) target[x] = Over(source[x], target[x]);
+}
 
-// Draws one quad row by row. A "share" is a place in the quad, from 0 0 at its first corner to 1 1 at the third.
+// The first pixel whose centre lies at or beyond the coordinate.
+int FirstPixelFrom(float coordinate) {
+  constexpr float kFar = 1e9;
+  return static_cast<int>(std::ceil(std::clamp(coordinate, -kFar, kFar) - 0.5f));
+}
+
+// Whole pixels: those whose centres lie in a rectangle.
+struct PixelBox {
+  explicit PixelBox(const Rect& area)
+      : left(FirstPixelFrom(area.x)),
+        top(FirstPixelFrom(area.y)),
+        right(FirstPixelFrom(area.Right())),
+        bottom(FirstPixelFrom(area.Bottom())) {}
+  PixelBox(int left, int top, int right, int bottom) : left(left), top(top), right(right), bottom(bottom) {}
+
+  PixelBox Within(const PixelBox& other) const {
+    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+            std::min(bottom, other.bottom)};
+  }
+  bool IsEmpty() const { return left >= right || top >= bottom; }
+  int Width() const { return right - left; }
+
+  int left;
+  int top;
+  int right;
+  int bottom;
+};
+
+PixelBox Whole(const Pixmap& canvas) { return {0, 0, canvas.width, canvas.height}; }
+
+// What one quad lays on each pixel, before blending. A "share" is a place in the quad, from 0 0 at its first corner to
+// 1 1 at the third. Each row is followed from the quad's own left edge, whatever part of it is asked for, so that a
+// pixel does not depend on the clip.
 class QuadScan {
  public:
   QuadScan(const Quad& quad, const Pixmap* texture)
@@ -57,14 +108,53 @@ class QuadScan {
         thickness{1 / std::hypot(toShare.xAxis.x, toShare.yAxis.x), 1 / std::hypot(toShare.xAxis.y, toShare.yAxis.y)},
         isTurned(toPixels.xAxis.y != 0 || toPixels.yAxis.x != 0),
         isShaded(std::ranges::any_of(corners, [&](const Vertex& corner) { return corner.color != corners[0].color; })),
-        tint(ToPixel(corners[0].color)) {}
+        tint(ToPixel(corners[0].color)),
+        reach(Bounds()) {
+    if (!texture) return;
+    toTexels = ToTexels();
+    const Vec2 stride = toTexels.ApplyToVector(toShare.xAxis);
+    du = ToFixed(stride.x);
+    dv = ToFixed(stride.y);
+  }
 
-  void Draw(const Rect& clip, Pixmap& canvas) const {
-    if (toPixels.IsFlat() || (tint == 0 && !isShaded)) return;
-    const Rect area = Bounds().Intersection(clip);
-    if (area.IsEmpty() || !std::isfinite(area.width + area.height)) return;
-    for (int y = FirstPixelFrom(area.y); y < FirstPixelFrom(area.Bottom()); ++y) {
-      DrawRow(canvas.Row(y), y, FirstPixelFrom(area.x), FirstPixelFrom(area.Right()));
+  // Nothing for a quad that shows nothing.
+  PixelBox Reach() const {
+    const bool isVisible = !toPixels.IsFlat() && (tint != 0 || isShaded) && std::isfinite(reach.x + reach.y) &&
+                           std::isfinite(reach.width + reach.height);
+    return isVisible ? PixelBox(reach) : PixelBox(0, 0, 0, 0);
+  }
+  // Plain colour that covers its pixels evenly needs no picture kept.
+  bool IsEvenFill() const { return !texture && !isTurned && !isShaded; }
+
+  // Pixels [left, right) of row y.
+  void Shade(int y, int left, int right, Pixel* out) const {
+    const int anchor = FirstPixelFrom(reach.x);
+    const int count = right - left;
+    const int skip = left - anchor;
+    const Vec2 start = toShare.Apply({static_cast<float>(anchor) + 0.5f, static_cast<float>(y) + 0.5f});
+    const auto tintAt = [&](int x) { return TintAt(start + toShare.xAxis * static_cast<float>(skip + x)); };
+    const bool isEven = !isTurned && !isShaded;
+    if (!texture) {
+      if (isEven) {
+        std::fill_n(out, count, tint);
+      } else {
+        for (int x = 0; x < count; ++x) out[x] = tintAt(x);
+      }
+      return;
+    }
+    const Vec2 first = toTexels.Apply(start);
+    // Half a filter step absorbs rounding, so that a glyph drawn pixel for pixel is copied exactly.
+    const Fixed u = ToFixed(first.x) + 128 + skip * du;
+    const Fixed v = ToFixed(first.y) + 128 + skip * dv;
+    if (isEven && dv == 0) {
+      const TexelRows rows(*texture, v);
+      for (int x = 0; x < count; ++x) out[x] = Tinted(rows.At(u + x * du), tint);
+      return;
+    }
+    for (int x = 0; x < count; ++x) {
+      const Pixel shade = isEven ? tint : tintAt(x);
+      const Fixed across = u + x * du;
+      out[x] = shade ? Tinted(TexelRows(*texture, v + x * dv).At(across), shade) : 0;
     }
   }
 
@@ -90,39 +180,16 @@ class QuadScan {
 
   Pixel TintAt(Vec2 share) const {
     const float coverage = isTurned ? Coverage(share) : 1;
-    if (coverage == 0) return 0;
     if (coverage == 1 && !isShaded) return tint;
+    if (coverage == 0) return 0;
+    return ShadeAt(share, coverage);
+  }
+
+  // Out of the way of the even inside of a turned quad.
+  [[gnu::noinline]] Pixel ShadeAt(Vec2 share, float coverage) const {
     const Color color = Lerp(Lerp(corners[0].color, corners[1].color, share.x),
                              Lerp(corners[3].color, corners[2].color, share.x), share.y);
     return ToPixel(color.WithAlpha(color.a * coverage));
-  }
-
-  void DrawRow(Pixel* row, int y, int left, int right) const {
-    const Vec2 start = toShare.Apply({static_cast<float>(left) + 0.5f, static_cast<float>(y) + 0.5f});
-    if (isTurned || isShaded) {
-      Blend(row + left, right - left, start,
-            [&](int x) { return TintAt(start + toShare.xAxis * static_cast<float>(x)); });
-    } else {
-      Blend(row + left, right - left, start, [even = tint](int) { return even; });
-    }
-  }
-
-  void Blend(Pixel* target, int count, Vec2 start, auto tintOf) const {
-    if (!texture) {
-      for (int x = 0; x < count; ++x) target[x] = Over(tintOf(x), target[x]);
-      return;
-    }
-    const Transform toTexels = ToTexels();
-    const Vec2 first = toTexels.Apply(start);
-    const Vec2 stride = toTexels.ApplyToVector(toShare.xAxis);
-    // Half a filter step absorbs rounding, so that a glyph drawn pixel for pixel is copied exactly.
-    Fixed u = ToFixed(first.x) + 128;
-    Fixed v = ToFixed(first.y) + 128;
-    const Fixed du = ToFixed(stride.x);
-    const Fixed dv = ToFixed(stride.y);
-    for (int x = 0; x < count; ++x, u += du, v += dv) {
-      if (const Pixel shade = tintOf(x)) target[x] = Over(Tinted(Sample(*texture, u, v), shade), target[x]);
-    }
   }
 
   const std::array<Vertex, 4>& corners;
@@ -133,14 +200,93 @@ class QuadScan {
   bool isTurned;
   bool isShaded;
   Pixel tint;
+  Rect reach;
+  Transform toTexels;
+  Fixed du = 0;
+  Fixed dv = 0;
 };
+
+// The columns from the first pixel that is not wholly transparent to the last.
+std::pair<int, int> Showing(const Pixel* row, int count) {
+  int first = 0;
+  while (first < count && row[first] == 0) ++first;
+  int last = count;
+  while (last > first && row[last - 1] == 0) --last;
+  return {first, last};
+}
+
+PixelBox Target(const Quad& quad, const Pixmap& canvas) { return PixelBox(quad.clip).Within(Whole(canvas)); }
 
 }  // namespace
 
 void Rasterise(const Quad& quad, const Pixmap* texture, Pixmap& canvas) {
   if (texture && texture->pixels.empty()) return;
-  const Rect whole{0, 0, static_cast<float>(canvas.width), static_cast<float>(canvas.height)};
-  QuadScan(quad, texture).Draw(quad.clip.Intersection(whole), canvas);
+  const QuadScan scan(quad, texture);
+  const PixelBox box = scan.Reach().Within(Target(quad, canvas));
+  if (box.IsEmpty()) return;
+  std::vector<Pixel> row(box.Width());
+  for (int y = box.top; y < box.bottom; ++y) {
+    scan.Shade(y, box.left, box.right, row.data());
+    BlendRow(row.data(), canvas.Row(y) + box.left, box.Width());
+  }
+}
+
+std::size_t DrawnPictures::Hash::operator()(const Key& key) const {
+  std::size_t hash = std::hash<int>()(key.quad.texture) ^ std::hash<int>()(key.revision) << 1;
+  const auto add = [&](float value) {
+    // Adding zero makes -0 and 0 alike, as they compare.
+    hash = (hash ^ std::bit_cast<std::uint32_t>(value + 0.0f)) * 0x100000001b3;
+  };
+  for (const Vertex& corner : key.quad.corners) {
+    for (const float value : {corner.position.x, corner.position.y, corner.uv.x, corner.uv.y, corner.color.r,
+                              corner.color.g, corner.color.b, corner.color.a})
+      add(value);
+  }
+  return hash;
+}
+
+void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* texture, Pixmap& canvas) {
+  if (texture && texture->pixels.empty()) return;
+  const QuadScan scan(quad, texture);
+  if (scan.IsEvenFill()) return nocturo::Rasterise(quad, texture, canvas);
+  Key key{quad,
+          revision,
+          texture ? texture->width : 0,
+          {static_cast<float>(canvas.width), static_cast<float>(canvas.height)}};
+  key.quad.clip = {};
+  const auto [found, isNew] = pictures.try_emplace(key);
+  Picture& picture = found->second;
+  // A quad is kept once it has stood still from one drawing to the next.
+  const bool isStill = !isNew && picture.lastUse < drawing;
+  picture.lastUse = drawing;
+  if (picture.spans.empty()) {
+    if (!isStill) return nocturo::Rasterise(quad, texture, canvas);
+    const PixelBox box = scan.Reach().Within(Whole(canvas));
+    if (box.IsEmpty()) return;
+    picture.pixels = Pixmap(box.Width(), box.bottom - box.top);
+    picture.left = box.left;
+    picture.top = box.top;
+    for (int y = 0; y < picture.pixels.height; ++y) {
+      Pixel* row = picture.pixels.Row(y);
+      scan.Shade(box.top + y, box.left, box.right, row);
+      picture.spans.push_back(Showing(row, box.Width()));
+    }
+  }
+  const PixelBox box =
+      PixelBox(picture.left, picture.top, picture.left + picture.pixels.width, picture.top + picture.pixels.height)
+          .Within(Target(quad, canvas));
+  for (int y = box.top; y < box.bottom; ++y) {
+    const auto [first, last] = picture.spans[y - picture.top];
+    const int left = std::max(box.left, picture.left + first);
+    const int right = std::min(box.right, picture.left + last);
+    if (left < right)
+      BlendRow(picture.pixels.Row(y - picture.top) + (left - picture.left), canvas.Row(y) + left, right - left);
+  }
+}
+
+void DrawnPictures::Forget() {
+  std::erase_if(pictures, [&](const auto& entry) { return entry.second.lastUse < drawing - 1; });
+  ++drawing;
 }
 
 }  // namespace nocturo

@@ -1,7 +1,8 @@
 #include "host/draw/software_renderer.h"
 
+#include <algorithm>
+
 #include "host/draw/image_codec.h"
-#include "host/draw/rasteriser.h"
 
 namespace nocturo {
 
@@ -21,15 +22,28 @@ void SoftwareRenderer::UpdateTexture(TextureId texture, int x, int y, const Bitm
 }
 
 Pixmap SoftwareRenderer::Draw(const DrawList& frame) {
-  Pixmap canvas(static_cast<int>(frame.size.x), static_cast<int>(frame.size.y), ToPixel(frame.background));
-  for (const Quad& quad : frame.quads) {
+  Pixmap canvas(static_cast<int>(frame.size.x), static_cast<int>(frame.size.y));
+  Draw(frame, {0, 0, frame.size.x, frame.size.y}, canvas);
+  return canvas;
+}
+
+void SoftwareRenderer::Draw(const DrawList& frame, const Rect& area, Pixmap& canvas) {
+  const Rect whole = area.Intersection({0, 0, static_cast<float>(canvas.width), static_cast<float>(canvas.height)});
+  if (whole.IsEmpty()) return;
+  const Pixel background = ToPixel(frame.background);
+  for (int y = static_cast<int>(whole.y); y < static_cast<int>(whole.Bottom()); ++y) {
+    std::fill_n(canvas.Row(y) + static_cast<int>(whole.x), static_cast<int>(whole.width), background);
+  }
+  for (Quad quad : frame.quads) {
+    quad.clip = quad.clip.Intersection(whole);
+    if (quad.clip.IsEmpty()) continue;
     if (quad.texture == kNoTexture) {
-      Rasterise(quad, nullptr, canvas);
+      drawn.Rasterise(quad, 0, nullptr, canvas);
     } else if (Texture* texture = FindTexture(quad.texture)) {
-      Rasterise(quad, &texture->Level(texture->LevelFor(quad)), canvas);
+      drawn.Rasterise(quad, texture->Revision(), &texture->Level(texture->LevelFor(quad)), canvas);
     }
   }
-  return canvas;
+  drawn.Forget();
 }
 
 Texture* SoftwareRenderer::FindTexture(TextureId texture) {

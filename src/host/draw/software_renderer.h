@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "host/draw/rasteriser.h"
 #include "host/draw/texture.h"
 
 namespace nocturo {
@@ -21,11 +22,15 @@ class SoftwareRenderer : public Renderer {
   Bitmap Capture(const DrawList& frame) override { return Draw(frame).ToOpaqueBitmap(); }
 
   Pixmap Draw(const DrawList& frame);
+  // Draws the area of the frame, in whole pixels, in place on a canvas of the frame's size and leaves the rest. The
+  // pixels are those of drawing the whole frame.
+  void Draw(const DrawList& frame, const Rect& area, Pixmap& canvas);
   // Null for a texture that has been freed.
   Texture* FindTexture(TextureId texture);
 
  private:
   std::map<TextureId, Texture> textures;
+  DrawnPictures drawn;
   TextureId lastId = kNoTexture;
 };
 
