@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -167,29 +168,32 @@ const Scene kScenes[] = {
 
 // A partial redraw in place must leave exactly what a full drawing shows, whether the pixels are filtered afresh or
 // come from the picture kept of a quad that stands still.
-TEST_F(SoftwareRendererTest, RedrawsAnyAreaInPlaceExactlyAsTheWholeFrame) {
-  const Rect areas[] = {{5, 3, 7, 11}, {0, 0, 1, 1}, {13, 17, 11, 7}, {-4, -6, 10, 12}, {23, 0, 1, 24}, {0, 0, 24, 24}};
-  const Rect canvasArea{0, 0, 24, 24};
+TEST_F(SoftwareRendererTest, RedrawsAnyAreasInPlaceExactlyAsTheWholeFrame) {
+  const std::vector<Rect> redraws[] = {
+      {{5, 3, 7, 11}},    {{0, 0, 1, 1}},   {{13, 17, 11, 7}, {5, 3, 7, 11}, {8, 8, 10, 10}},
+      {{-4, -6, 10, 12}}, {{23, 0, 1, 24}}, {{0, 0, 24, 24}}};
+  constexpr Pixel kUntouched = 0xff00ff00;
   for (const Scene& scene : kScenes) {
     SoftwareRenderer kept;
-    const DrawList frame{canvasArea.Size(), kBlack.WithAlpha(0.5f), scene.quads(kept)};
+    const DrawList frame{{24, 24}, kBlack.WithAlpha(0.5f), scene.quads(kept)};
     const Pixmap whole = kept.Draw(frame);
     EXPECT_EQ(whole.pixels == Pixmap(24, 24, ToPixel(frame.background)).pixels, scene.drawsNothing) << scene.name;
+    // By the third round the kept renderer draws each still quad from its picture.
     for (int round = 0; round < 3; ++round) {
-      for (const Rect& area : areas) {
+      for (const std::vector<Rect>& areas : redraws) {
         SoftwareRenderer fresh;
         const DrawList same{frame.size, frame.background, scene.quads(fresh)};
-        Pixmap expected(24, 24, 0xff00ff00);
-        expected.Paste(whole, 0, 0);
         for (SoftwareRenderer* renderer : {&fresh, &kept}) {
-          Pixmap canvas(24, 24, 0xff00ff00);
-          renderer->Draw(renderer == &fresh ? same : frame, area, canvas);
+          Pixmap canvas(24, 24, kUntouched);
+          renderer->Redraw(renderer == &fresh ? same : frame, areas, canvas);
           for (int y = 0; y < 24; ++y) {
             for (int x = 0; x < 24; ++x) {
-              const bool isRedrawn = area.Contains({x + 0.5f, y + 0.5f});
-              ASSERT_EQ(canvas.Row(y)[x], isRedrawn ? whole.Row(y)[x] : 0xff00ff00)
-                  << scene.name << ", area " << area.x << " " << area.y << ", pixel " << x << " " << y
-                  << (renderer == &fresh ? ", filtered afresh" : ", kept");
+              const bool isRedrawn = std::ranges::any_of(areas, [&](const Rect& area) {
+                return area.Contains({x + 0.5f, y + 0.5f});
+              });
+              ASSERT_EQ(canvas.Row(y)[x], isRedrawn ? whole.Row(y)[x] : kUntouched)
+                  << scene.name << ", round " << round << ", first area " << areas[0].x << " " << areas[0].y
+                  << ", pixel " << x << " " << y << (renderer == &fresh ? ", filtered afresh" : ", kept");
             }
           }
         }
@@ -211,7 +215,8 @@ TEST_F(SoftwareRendererTest, FiltersEachPixelOfALongPictureAlikeFromAnyStart) {
     DrawList same = frame;
     same.quads[0].texture = fresh.CreateTexture(Stripes(41, 1));
     Pixmap canvas(400, 1);
-    fresh.Draw(same, {static_cast<float>(x), 0, 400, 1}, canvas);
+    const Rect area{static_cast<float>(x), 0, 400, 1};
+    fresh.Redraw(same, {&area, 1}, canvas);
     ASSERT_EQ(canvas.Row(0)[x], whole.Row(0)[x]) << x;
   }
 }

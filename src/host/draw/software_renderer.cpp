@@ -23,24 +23,29 @@ void SoftwareRenderer::UpdateTexture(TextureId texture, int x, int y, const Bitm
 
 Pixmap SoftwareRenderer::Draw(const DrawList& frame) {
   Pixmap canvas(static_cast<int>(frame.size.x), static_cast<int>(frame.size.y));
-  Draw(frame, {0, 0, frame.size.x, frame.size.y}, canvas);
+  const Rect whole{0, 0, frame.size.x, frame.size.y};
+  Redraw(frame, {&whole, 1}, canvas);
   return canvas;
 }
 
-void SoftwareRenderer::Draw(const DrawList& frame, const Rect& area, Pixmap& canvas) {
-  const Rect whole = area.Intersection({0, 0, static_cast<float>(canvas.width), static_cast<float>(canvas.height)});
-  if (whole.IsEmpty()) return;
+void SoftwareRenderer::Redraw(const DrawList& frame, std::span<const Rect> areas, Pixmap& canvas) {
+  const Rect whole{0, 0, static_cast<float>(canvas.width), static_cast<float>(canvas.height)};
   const Pixel background = ToPixel(frame.background);
-  for (int y = static_cast<int>(whole.y); y < static_cast<int>(whole.Bottom()); ++y) {
-    std::fill_n(canvas.Row(y) + static_cast<int>(whole.x), static_cast<int>(whole.width), background);
-  }
-  for (Quad quad : frame.quads) {
-    quad.clip = quad.clip.Intersection(whole);
-    if (quad.clip.IsEmpty()) continue;
-    if (quad.texture == kNoTexture) {
-      drawn.Rasterise(quad, 0, nullptr, canvas);
-    } else if (Texture* texture = FindTexture(quad.texture)) {
-      drawn.Rasterise(quad, texture->Revision(), &texture->Level(texture->LevelFor(quad)), canvas);
+  for (const Rect& changed : areas) {
+    const Rect area = changed.Intersection(whole);
+    if (area.IsEmpty()) continue;
+    const auto [left, top, width, height] = area;
+    for (int y = static_cast<int>(top); y < static_cast<int>(top + height); ++y) {
+      std::fill_n(canvas.Row(y) + static_cast<int>(left), static_cast<int>(width), background);
+    }
+    for (Quad quad : frame.quads) {
+      quad.clip = quad.clip.Intersection(area);
+      if (quad.clip.IsEmpty()) continue;
+      if (quad.texture == kNoTexture) {
+        drawn.Rasterise(quad, 0, nullptr, canvas);
+      } else if (Texture* texture = FindTexture(quad.texture)) {
+        drawn.Rasterise(quad, texture->Revision(), &texture->Level(texture->LevelFor(quad)), canvas);
+      }
     }
   }
   drawn.Forget();

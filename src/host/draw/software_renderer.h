@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 
 #include "host/draw/rasteriser.h"
 #include "host/draw/texture.h"
@@ -22,9 +23,9 @@ class SoftwareRenderer : public Renderer {
   Bitmap Capture(const DrawList& frame) override { return Draw(frame).ToOpaqueBitmap(); }
 
   Pixmap Draw(const DrawList& frame);
-  // Draws the area of the frame, in whole pixels, in place on a canvas of the frame's size and leaves the rest. The
-  // pixels are those of drawing the whole frame.
-  void Draw(const DrawList& frame, const Rect& area, Pixmap& canvas);
+  // Draws the frame within the areas only, over what the canvas holds. Each of their pixels comes out as in a whole
+  // frame, since a quad is clipped to them and not moved.
+  void Redraw(const DrawList& frame, std::span<const Rect> areas, Pixmap& canvas);
   // Null for a texture that has been freed.
   Texture* FindTexture(TextureId texture);
 
