@@ -100,6 +100,11 @@ Bitmap Patchwork(int width, int height) {
   return bitmap;
 }
 
+Bitmap Opaque(Bitmap bitmap) {
+  for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 255;
+  return bitmap;
+}
+
 Quad Turned(Quad quad, Vec2 centre, float degrees) {
   for (Vertex& corner : quad.corners) {
     corner.position = Transform::Of(centre, degrees, {1, 1}).Apply(corner.position - centre);
@@ -138,6 +143,11 @@ const Scene kScenes[] = {
            Turned(
                {renderer.CreateTexture(Patchwork(12, 12)), kScreen, Corners({5.5f, 6, 13, 12}, kWholeTexture, kWhite)},
                {12, 12}, 20)};
+     }},
+    {"an opaque picture wider than the canvas",
+     [](SoftwareRenderer& renderer) {
+       return std::vector<Quad>{{renderer.CreateTexture(Opaque(Patchwork(5, 4))), kScreen,
+                                 Corners({-2.5f, 4.3f, 29, 13}, kWholeTexture, kWhite)}};
      }},
     {"a shaded fill",
      [](SoftwareRenderer&) {

@@ -206,15 +206,6 @@ class QuadScan {
   Fixed dv = 0;
 };
 
-// The columns from the first pixel that is not wholly transparent to the last.
-std::pair<int, int> Showing(const Pixel* row, int count) {
-  int first = 0;
-  while (first < count && row[first] == 0) ++first;
-  int last = count;
-  while (last > first && row[last - 1] == 0) --last;
-  return {first, last};
-}
-
 PixelBox Target(const Quad& quad, const Pixmap& canvas) { return PixelBox(quad.clip).Within(Whole(canvas)); }
 
 }  // namespace
@@ -259,7 +250,7 @@ void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* text
   // A quad is kept once it has stood still from one drawing to the next.
   const bool isStill = !isNew && picture.lastUse < drawing;
   picture.lastUse = drawing;
-  if (picture.spans.empty()) {
+  if (!picture.IsReady()) {
     if (!isStill) return nocturo::Rasterise(quad, texture, canvas);
     const PixelBox box = scan.Reach().Within(Whole(canvas));
     if (box.IsEmpty()) return;
@@ -269,19 +260,56 @@ void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* text
     for (int y = 0; y < picture.pixels.height; ++y) {
       Pixel* row = picture.pixels.Row(y);
       scan.Shade(box.top + y, box.left, box.right, row);
-      picture.spans.push_back(Showing(row, box.Width()));
+      picture.firstRuns.push_back(picture.runs.size());
+      AddRuns(row, box.Width(), picture.runs);
     }
+    picture.firstRuns.push_back(picture.runs.size());
   }
   const PixelBox box =
       PixelBox(picture.left, picture.top, picture.left + picture.pixels.width, picture.top + picture.pixels.height)
           .Within(Target(quad, canvas));
   for (int y = box.top; y < box.bottom; ++y) {
-    const auto [first, last] = picture.spans[y - picture.top];
-    const int left = std::max(box.left, picture.left + first);
-    const int right = std::min(box.right, picture.left + last);
-    if (left < right)
-      BlendRow(picture.pixels.Row(y - picture.top) + (left - picture.left), canvas.Row(y) + left, right - left);
+    const int row = y - picture.top;
+    const Pixel* source = picture.pixels.Row(row);
+    Pixel* target = canvas.Row(y) + picture.left;
+    for (std::size_t i = picture.firstRuns[row]; i < picture.firstRuns[row + 1]; ++i) {
+      const Run& run = picture.runs[i];
+      const int left = std::max(box.left - picture.left, run.left);
+      const int right = std::min(box.right - picture.left, run.right);
+      if (left >= right) continue;
+      if (run.isOpaque) {
+        std::copy(source + left, source + right, target + left);
+      } else {
+        BlendRow(source + left, target + left, right - left);
+      }
+    }
   }
+}
+
+// Wholly transparent pixels are left out, and an opaque stretch too short to be worth a copy of its own is blended.
+void DrawnPictures::AddRuns(const Pixel* row, int count, std::vector<Run>& runs) {
+  constexpr int kShortestCopy = 16;
+  const std::size_t first = runs.size();
+  for (int x = 0; x < count; ++x) {
+    if (row[x] == 0) continue;
+    const bool isOpaque = row[x] >> 24 == 255;
+    if (runs.size() > first && runs.back().right == x && runs.back().isOpaque == isOpaque) {
+      ++runs.back().right;
+    } else {
+      runs.push_back({x, x + 1, isOpaque});
+    }
+  }
+  std::size_t kept = first;
+  for (std::size_t i = first; i < runs.size(); ++i) {
+    Run run = runs[i];
+    run.isOpaque = run.isOpaque && run.right - run.left >= kShortestCopy;
+    if (kept > first && runs[kept - 1].right == run.left && !runs[kept - 1].isOpaque && !run.isOpaque) {
+      runs[kept - 1].right = run.right;
+    } else {
+      runs[kept++] = run;
+    }
+  }
+  runs.resize(kept);
 }
 
 void DrawnPictures::Forget() {

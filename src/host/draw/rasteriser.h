@@ -31,14 +31,25 @@ class DrawnPictures {
   struct Hash {
     std::size_t operator()(const Key& key) const;
   };
-  // The pixels of the quad that fall on the canvas, from `left` `top` on, with the span of each row that shows.
+  // Columns of a row, from the picture's left, that are wholly opaque or else are blended.
+  struct Run {
+    int left;
+    int right;
+    bool isOpaque;
+  };
+  // The pixels of the quad that fall on the canvas, from `left` `top` on, and the runs of each row that show.
   struct Picture {
+    bool IsReady() const { return !firstRuns.empty(); }
+
     Pixmap pixels;
     int left = 0;
     int top = 0;
-    std::vector<std::pair<int, int>> spans;
+    std::vector<Run> runs;
+    std::vector<std::size_t> firstRuns;  // of each row, and the end of the last
     int lastUse = 0;
   };
+
+  static void AddRuns(const Pixel* row, int count, std::vector<Run>& runs);
 
   std::unordered_map<Key, Picture, Hash> pictures;
   int drawing = 0;
