@@ -86,6 +86,40 @@ TEST_F(SoftwareRendererTest, SmoothsTheEdgesOfATurnedQuad) {
   EXPECT_GT(partlyCovered, 40);
 }
 
+// A pixel on the edge is covered by as much as its centre lies inside, from none half a pixel out to all half a pixel
+// in.
+TEST_F(SoftwareRendererTest, CoversEachPixelOfATurnedQuadByItsDistanceFromTheEdges) {
+  Bitmap white{2, 2, std::vector<std::uint8_t>(16, 255)};
+  const TextureId texture = renderer.CreateTexture(white);
+  const struct {
+    float degrees;
+    Vec2 size;
+  } quads[] = {{20, {16, 16}}, {-63, {22, 9}}, {105, {26, 2.5f}}, {181, {12, 30}}};
+  for (const auto& [degrees, size] : quads) {
+    for (const TextureId picture : {kNoTexture, texture}) {
+      Quad quad{picture, kScreen, Corners({-size.x / 2, -size.y / 2, size.x, size.y}, kWholeTexture, kWhite)};
+      for (Vertex& corner : quad.corners) {
+        corner.position = Transform::Of({16.3f, 15.6f}, degrees, {1, 1}).Apply(corner.position);
+      }
+      Draw({quad});
+      for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+          double inside = 1e9;
+          for (int i = 0; i < 4; ++i) {
+            const Vec2 from = quad.corners[i].position;
+            const Vec2 along = quad.corners[(i + 1) % 4].position - from;
+            // Corners run clockwise on the screen, so that the inside lies to the right of each edge.
+            const double across = ((x + 0.5 - from.x) * -along.y + (y + 0.5 - from.y) * along.x) / along.Length();
+            inside = std::min(inside, across);
+          }
+          EXPECT_NEAR(Red(x, y), 255 * std::clamp(inside + 0.5, 0.0, 1.0), 1)
+              << degrees << " degrees, " << (picture ? "picture" : "fill") << ", pixel " << x << " " << y;
+        }
+      }
+    }
+  }
+}
+
 // Colour and alpha that change from texel to texel, with holes.
 Bitmap Patchwork(int width, int height) {
   Bitmap bitmap{width, height, {}};

@@ -25,11 +25,12 @@ inline Pixel Filtered(Pixel upperLeft, Pixel upperRight, Pixel lowerLeft, Pixel 
 // The texture rows around a height. A neighbour without weight is not read, which keeps the last row and column inside
 // the texture.
 struct TexelRows {
-  TexelRows(const Pixmap& texture, Fixed v)
-      : lastColumn(Fixed{texture.width - 1} << 16),
-        upper(texture.Row(static_cast<int>(std::clamp<Fixed>(v, 0, Fixed{texture.height - 1} << 16) >> 16))),
-        down(static_cast<unsigned>(std::clamp<Fixed>(v, 0, Fixed{texture.height - 1} << 16) >> 8 & 0xff)),
-        lower(down ? upper + texture.width : upper) {}
+  TexelRows(const Pixmap& texture, Fixed v) : lastColumn(Fixed{texture.width - 1} << 16) {
+    v = std::clamp<Fixed>(v, 0, Fixed{texture.height - 1} << 16);
+    upper = texture.Row(static_cast<int>(v >> 16));
+    down = v >> 8 & 0xff;
+    lower = down ? upper + texture.width : upper;
+  }
 
   Pixel At(Fixed u) const {
     u = std::clamp<Fixed>(u, 0, lastColumn);
@@ -40,9 +41,9 @@ struct TexelRows {
   }
 
   Fixed lastColumn;
-  const Pixel* upper;
-  unsigned down;
-  const Pixel* lower;
+  const Pixel* upper = nullptr;
+  unsigned down = 0;
+  const Pixel* lower = nullptr;
 };
 
 inline Pixel Tinted(Pixel pixel, Pixel tint) {
@@ -151,10 +152,13 @@ class QuadScan {
       for (int x = 0; x < count; ++x) out[x] = Tinted(rows.At(u + x * du), tint);
       return;
     }
-    for (int x = 0; x < count; ++x) {
-      const Pixel shade = isEven ? tint : tintAt(x);
-      const Fixed across = u + x * du;
-      out[x] = shade ? Tinted(TexelRows(*texture, v + x * dv).At(across), shade) : 0;
+    const Cover cover = isTurned ? CoverOf(start, skip, count) : Cover{0, count, 0, isShaded ? 0 : count};
+    std::fill_n(out, cover.from, 0);
+    std::fill(out + cover.to, out + count, 0);
+    for (int x = cover.from; x < cover.to; ++x) {
+      const bool isWhole = x >= cover.wholeFrom && x < cover.wholeTo;
+      const Pixel shade = isWhole ? tint : tintAt(x);
+      out[x] = shade ? Tinted(TexelRows(*texture, v + x * dv).At(u + x * du), shade) : 0;
     }
   }
 
@@ -171,6 +175,48 @@ class QuadScan {
     return {(corners[1].uv - uv) * size, (corners[3].uv - uv) * size, uv * size - Vec2{0.5f, 0.5f}};
   }
 
+  // The columns of a row, from its first pixel asked for, outside which a turned quad covers nothing, and inside
+  // which it covers each pixel wholly. They are found with a pixel to spare on either side, so that they agree exactly
+  // with Coverage.
+  struct Cover {
+    int from;
+    int to;
+    int wholeFrom;
+    int wholeTo;
+  };
+
+  Cover CoverOf(Vec2 start, int skip, int count) const {
+    constexpr double kSpare = 0.05;  // of a pixel, far beyond rounding
+    double least = -1e9;
+    double most = 1e9;
+    double wholeLeast = least;
+    double wholeMost = most;
+    // Each distance to an edge, in pixels, is `at + step * x` along the row; Coverage is none below -0.5 and whole
+    // above 0.5.
+    const auto bound = [&](double at, double step) {
+      at += step * skip;
+      if (step == 0) {
+        if (at <= -0.5 + kSpare) most = least;
+        if (at < 0.5 + kSpare) wholeMost = wholeLeast;
+      } else if (step > 0) {
+        least = std::max(least, (-0.5 - kSpare - at) / step);
+        wholeLeast = std::max(wholeLeast, (0.5 + kSpare - at) / step);
+      } else {
+        most = std::min(most, (-0.5 - kSpare - at) / step);
+        wholeMost = std::min(wholeMost, (0.5 + kSpare - at) / step);
+      }
+    };
+    bound(double{start.x} * thickness.x, double{toShare.xAxis.x} * thickness.x);
+    bound((1 - double{start.x}) * thickness.x, -double{toShare.xAxis.x} * thickness.x);
+    bound(double{start.y} * thickness.y, double{toShare.xAxis.y} * thickness.y);
+    bound((1 - double{start.y}) * thickness.y, -double{toShare.xAxis.y} * thickness.y);
+    const auto column = [&](double x) { return static_cast<int>(std::clamp<double>(x, 0, count)); };
+    const int from = column(std::floor(least) - 1);
+    const int to = std::max(from, column(std::ceil(most) + 2));
+    const int wholeFrom = std::clamp(column(std::ceil(wholeLeast) + 1), from, to);
+    return {from, to, wholeFrom, std::clamp(column(std::floor(wholeMost)), wholeFrom, to)};
+  }
+
   // The share of a pixel that lies inside the quad.
   float Coverage(Vec2 share) const {
     const float inside =
@@ -182,11 +228,6 @@ class QuadScan {
     const float coverage = isTurned ? Coverage(share) : 1;
     if (coverage == 1 && !isShaded) return tint;
     if (coverage == 0) return 0;
-    return ShadeAt(share, coverage);
-  }
-
-  // Out of the way of the even inside of a turned quad.
-  [[gnu::noinline]] Pixel ShadeAt(Vec2 share, float coverage) const {
     const Color color = Lerp(Lerp(corners[0].color, corners[1].color, share.x),
                              Lerp(corners[3].color, corners[2].color, share.x), share.y);
     return ToPixel(color.WithAlpha(color.a * coverage));
