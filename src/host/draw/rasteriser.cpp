@@ -228,8 +228,10 @@ class QuadScan {
     const float coverage = isTurned ? Coverage(share) : 1;
     if (coverage == 1 && !isShaded) return tint;
     if (coverage == 0) return 0;
-    const Color color = Lerp(Lerp(corners[0].color, corners[1].color, share.x),
-                             Lerp(corners[3].color, corners[2].color, share.x), share.y);
+    // Mixing equal colours would give the same colour.
+    const Color color = isShaded ? Lerp(Lerp(corners[0].color, corners[1].color, share.x),
+                                        Lerp(corners[3].color, corners[2].color, share.x), share.y)
+                                 : corners[0].color;
     return ToPixel(color.WithAlpha(color.a * coverage));
   }
 
