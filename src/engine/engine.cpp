@@ -23,7 +23,7 @@ Engine::Presence::Presence(Engine& engine) {
 Engine::Presence::~Presence() { current = nullptr; }
 
 Engine::Engine(Host& host, ComponentRegistry registry, std::uint32_t seed)
-    : host(host), registry(std::move(registry)), random(seed), preferences(host.GetStorage()), library(host) {}
+    : host(host), registry(std::move(registry)), random(seed), preferences(host.GetStorage(), saving), library(host) {}
 
 Engine::~Engine() { world.Clear(); }
 

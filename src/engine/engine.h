@@ -13,6 +13,7 @@
 #include "engine/input/pointer_router.h"
 #include "engine/localization.h"
 #include "engine/preferences.h"
+#include "engine/save_watch.h"
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
 #include "engine/time/scheduler.h"
@@ -63,6 +64,7 @@ class Engine {
   const ComponentRegistry registry;
   std::mt19937 random;
   Clock clock;
+  SaveWatch saving{clock};
   Preferences preferences;
   LocalizationManager localization;
   Library library;

@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/base/number.h"
 #include "engine/host.h"
+#include "engine/save_watch.h"
 
 // The file has a line for each value, and ends with a checksum of all that comes before:
 //
@@ -77,14 +78,14 @@ T Lookup(const Values& values, const std::string& key, const T& fallback) {
 
 }  // namespace
 
-Preferences::Preferences(Storage& storage) : storage(storage) {
+Preferences::Preferences(Storage& storage, SaveWatch& watch) : storage(storage), watch(watch) {
   if (Load(kFile) || !Load(kPreviousFile)) return;
   Report("Progress was restored from the previous save file.");
   changed = true;
 }
 
 Preferences::~Preferences() {
-  if (isFailing) Write();
+  if (changed && watch.HasFailed(Path())) Write();
 }
 
 bool Preferences::Load(const std::string& file) {
@@ -142,7 +143,7 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-  if (std::exchange(changed, false)) Write();
+  if (changed && watch.IsDue(Path())) Write();
 }
 
 void Preferences::Write() {
@@ -151,11 +152,13 @@ void Preferences::Write() {
     if (!lastGoodText.empty()) storage.Write(kPreviousFile, lastGoodText);
     storage.Write(kFile, text);
     lastGoodText = std::move(text);
-    isFailing = false;
+    changed = false;
+    watch.Written(Path());
   } catch (const std::system_error& error) {
-    if (!isFailing) Report(fmt::format("Progress cannot be saved: {}", error.what()));
-    isFailing = true;
+    watch.Failed(Path(), error);
   }
 }
+
+std::filesystem::path Preferences::Path() const { return storage.SaveFolder() / kFile; }
 
 }  // namespace nocturo

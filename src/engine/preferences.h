@@ -1,11 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <variant>
 
 namespace nocturo {
 
+class SaveWatch;
 class Storage;
 
 // The key-value store that holds the player's progress. The engine saves it at the end of a frame that changed it.
@@ -16,8 +18,8 @@ class Preferences {
   static constexpr char kFile[] = "preferences.txt";
   static constexpr char kPreviousFile[] = "preferences.previous.txt";
 
-  // Reads the save file. A damaged one is set aside and the previous good one used.
-  explicit Preferences(Storage& storage);
+  // Reads the save file. A damaged one is set aside and the previous good one used. The watch hears how writes go.
+  Preferences(Storage& storage, SaveWatch& watch);
   // Makes a last attempt at a save that failed.
   ~Preferences();
   Preferences(const Preferences&) = delete;
@@ -36,7 +38,8 @@ class Preferences {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  // Writes the file if anything changed. A failure is reported once, and the next change tries again.
+  // Writes the file if anything is unsaved. After a failure the values stay unsaved, and the watch says when to try
+  // again.
   void Save();
 
  private:
@@ -45,11 +48,13 @@ class Preferences {
   void Set(const std::string& key, Value value);
   void Write();
 
+  std::filesystem::path Path() const;
+
   Storage& storage;
+  SaveWatch& watch;
   std::map<std::string, Value> values;
   std::string lastGoodText;
   bool changed = false;
-  bool isFailing = false;
 };
 
 // The running game's store.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <system_error>
 
 #include "host/audio/recording_speaker.h"
 #include "host/base_host.h"
@@ -8,7 +10,8 @@
 
 namespace nocturo {
 
-// Files on the disk, before which stand content files that exist only in memory.
+// Files on the disk, before which stand content files that exist only in memory. Its saves can be made to fail as
+// those of a broken disk do.
 class OverlayStorage : public FileStorage {
  public:
   using FileStorage::FileStorage;
@@ -18,7 +21,15 @@ class OverlayStorage : public FileStorage {
     return found == overlay.end() ? FileStorage::ReadContent(name) : found->second;
   }
 
+  void Write(std::string_view name, std::string_view bytes) override {
+    ++writes;
+    if (writeError) throw std::system_error(std::make_error_code(*writeError), std::string(name));
+    FileStorage::Write(name, bytes);
+  }
+
   std::map<std::string, std::string> overlay;  // by path: "scenes/title.xml"
+  std::optional<std::errc> writeError;
+  int writes = 0;  // those that failed included
 };
 
 // A host with no display and no sound, for tools and tests. What would leave the game is recorded instead.

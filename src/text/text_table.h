@@ -97,6 +97,9 @@ class TextTable {
   Row msg_review3{*this, "msg_review3"};
 
   Row stageCaption{*this, "StageCaption"};  // the word before a stage's number
+  // The alert for a save folder that cannot be written; the folder's path follows the message.
+  Row msg_cannotSaveTitle{*this, "msg_cannotSaveTitle"};
+  Row msg_cannotSave{*this, "msg_cannotSave"};
   // The keys of the guide's two pages end in the language: "howtoMsg1_EN".
   Row howtoMsg1;
   Row howtoMsg2;

@@ -7,6 +7,7 @@
 
 #include "desktop/virtual_desktop.h"
 #include "support/process.h"
+#include "support/saved_preferences.h"
 #include "support/test_game.h"
 
 namespace nocturo {
@@ -59,7 +60,7 @@ TEST(Abuse, BeingKilledAtAnyMomentLosesNoEarlierProgress) {
     saved += answers() / 2;
 
     FileStorage storage(NOCTURO_BUILD_DIR "/content", saves.Path());
-    const Preferences survivor(storage);
+    const SavedPreferences survivor(storage);
     for (int flag = 0; flag < saved; ++flag) ASSERT_EQ(survivor.GetInt("flag" + std::to_string(flag)), 1) << round;
   }
 }
@@ -83,7 +84,11 @@ TEST(Abuse, ASaveFolderThatCannotBeWrittenIsReportedAndTheGameGoesOn) {
   // Permissions do not stop root, but nobody can make a folder inside a file.
   const TemporaryFolder folder;
   std::ofstream(folder.Path() / "file").put('x');
-  const ProcessResult result = PlayFirstStage(folder.Path() / "file" / "saves");
+  // The player is told once, and the alert never comes back to cover the first stage.
+  std::ofstream(folder.Path() / "play.txt")
+      << "wait shown alert\ntap btnAlertOk\ninclude " NOCTURO_SOURCE_DIR "/tests/walkthroughs/moves/first_launch.txt\n";
+  const ProcessResult result =
+      RunProcess({kPlaytest, "--data", folder.Path() / "file" / "saves", folder.Path() / "play.txt"});
   EXPECT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_THAT(result.errors, HasSubstr("Progress cannot be saved"));
 }

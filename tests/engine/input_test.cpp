@@ -39,6 +39,57 @@ TEST_F(InputTest, AMaskRaisedDuringAPressSwallowsIt) {
   EXPECT_EQ(game.Get("content").position.x, 0);
 }
 
+// A key that may fall from under the finger onto the floor, in front of a door and below a mask.
+constexpr char kFallingKey[] = R"xml(
+  <Probe/>
+  <object name="door" rect="200 200 200 400" tap="Probe.Note(door)"/>
+  <object name="group" alpha="1"><object name="key" at="300 300" rect="-20 -20 40 40" tap="Probe.Note(key)"/></object>
+  <object name="mask" stretch="true" hit="true" shown="false"/>)xml";
+
+TEST_F(InputTest, AQuickTapTakesAThingThatMovedFromUnderTheFinger) {
+  using Change = void (*)(TestGame&);
+  const Change none = [](TestGame&) {};
+  const Change raiseMask = [](TestGame& game) { game.Get("mask").Show(); };
+  const Change hide = [](TestGame& game) { game.Get("key").Hide(); };
+  const Change destroy = [](TestGame& game) { game.Get("key").Destroy(); };
+  const Change fadeOut = [](TestGame& game) { game.Get("group").Require<CanvasGroup>().alpha = 0; };
+  const Change switchOff = [](TestGame& game) { game.Get("group").Require<CanvasGroup>().interactable = false; };
+  const struct {
+    const char* what;
+    bool falls;
+    Change meanwhile;
+    int frames;
+    float slide;  // of the finger before it is lifted
+    bool isTap;
+  } cases[] = {
+      {"it stays, and the press is long", false, none, 120, 0, true},
+      {"it falls onto the door", true, none, 8, 0, true},
+      {"the press lasts half a second", true, none, 30, 0, true},
+      {"the finger slides a little", true, none, 8, 8, true},
+      {"the press is longer", true, none, 31, 0, false},
+      {"the finger slides as far as a drag", true, none, 8, 20, false},
+      {"the mask is raised", true, raiseMask, 8, 0, false},
+      {"it is hidden", false, hide, 8, 0, false},
+      {"it is destroyed", false, destroy, 8, 0, false},
+      {"it fades out", true, fadeOut, 8, 0, false},
+      {"it is switched off", true, switchOff, 8, 0, false},
+  };
+  for (const auto& [what, falls, meanwhile, frames, slide, isTap] : cases) {
+    Open(kFallingKey);
+    game.engine.PointerDown({300, 300}, 0);
+    if (falls) game.Get("key").position.y += 200;
+    meanwhile(game);
+    game.Step(frames);
+    game.engine.PointerUp({300 + slide, 300}, 0);
+    const std::vector<std::string> taps = Probe::TakeDiary();
+    if (isTap) {
+      EXPECT_THAT(taps, ElementsAre("Probe.key")) << what;
+    } else {
+      EXPECT_THAT(taps, IsEmpty()) << what;
+    }
+  }
+}
+
 TEST_F(InputTest, ASwipeThatStartsOnADoorScrollsTheRoom) {
   Open(kTwoDoorsAndAMask);
   std::vector<float> swipes;

@@ -1,13 +1,16 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <utility>
 
 #include "desktop/virtual_desktop.h"
-#include "engine/preferences.h"
+#include "engine/save_watch.h"
 #include "host/file_storage.h"
 #include "support/process.h"
+#include "support/saved_preferences.h"
 
 namespace nocturo {
 namespace {
@@ -66,7 +69,72 @@ TEST(RealGame, ClearsTheFirstStageWithTheMouse) {
   }
 
   FileStorage saves(NOCTURO_BUILD_DIR "/content", dataHome.Path() / "nocturo");
-  EXPECT_EQ(Preferences(saves).GetInt("CLEARED_SCENE_1"), 1);
+  EXPECT_EQ(SavedPreferences(saves).GetInt("CLEARED_SCENE_1"), 1);
+}
+
+bool ShowsTheAlert(const VirtualDesktop& desktop) {
+  return desktop.ColorAt({400, 685}) == kGold && desktop.ColorAt({100, 400}) == kPaper;
+}
+
+// The game runs in a mount namespace of its own, over a small file system of its own in the data home, which goes
+// with it. Its folders are seen from outside through /proc.
+struct BrokenDisk {
+  const char* what;
+  const char* setUp;  // a shell script: $0 is the data home
+  bool canBeMended;
+};
+
+TEST(RealGame, SaysOnceThatProgressCannotBeSavedPlaysOnAndSavesOnceTheDiskHasRoom) {
+  const char* namespaces = geteuid() == 0 ? "-m" : "-rm";
+  if (RunProcess({"unshare", namespaces, "true"}).exitCode != 0) GTEST_SKIP() << "this machine has no mount namespaces";
+#ifdef __SANITIZE_ADDRESS__
+  // The system's D-Bus library never frees what it takes when a window opens, and the exit code must be the game's.
+  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+#endif
+
+  for (const BrokenDisk& disk : {
+           BrokenDisk{"a folder that cannot be written", "mount -t tmpfs -o ro tmpfs \"$0\"", false},
+           BrokenDisk{"a full disk",
+                      "mount -t tmpfs -o size=64k tmpfs \"$0\" && mkdir \"$0/nocturo\" && "
+                      "{ cat /dev/zero >\"$0/filler\" 2>/dev/null; true; }",
+                      true},
+       }) {
+    SCOPED_TRACE(disk.what);
+    const VirtualDesktop desktop;
+    const TemporaryFolder dataHome;
+    setenv("XDG_DATA_HOME", dataHome.Path().c_str(), 1);
+    Process game(
+        {"unshare", namespaces, "sh", "-c", std::string(disk.setUp) + " && exec \"$1\"", dataHome.Path(), kGame});
+    ASSERT_TRUE(Eventually([&] { return ShowsTheAlert(desktop); }));
+    RunProcess({"sh", "-c", "xdotool " + Click({400, 685}) + " sleep 0.3"});
+    ASSERT_FALSE(ShowsTheAlert(desktop));
+
+    ASSERT_TRUE(Eventually([&] {
+      RunProcess({"sh", "-c", "xdotool " + Click({259, 928}) + " sleep 0.3"});
+      return desktop.ColorAt({10, 1000}) == kNavy;
+    })) << "the title takes the start button";
+    RunProcess({"sh", "-c", "xdotool " + Click({160, 340})});
+    ASSERT_TRUE(Eventually([&] { return desktop.ColorAt({230, 970}) == kGold; })) << "stage 1 shows its guide";
+    sleep(2 * SaveWatch::kRetrySeconds);
+    EXPECT_FALSE(ShowsTheAlert(desktop)) << "nothing more is said while saving keeps failing";
+
+    const std::filesystem::path seen = fmt::format("/proc/{}/root{}", game.Id(), dataHome.Path().string());
+    if (disk.canBeMended) {
+      std::filesystem::remove(seen / "filler");
+      FileStorage saves("", seen / "nocturo");
+      EXPECT_TRUE(Eventually([&] { return SavedPreferences(saves).GetInt("SHOW_HOWTO") == 1; }));
+    }
+    kill(game.Id(), SIGTERM);
+    const ProcessResult ended = game.Wait();
+    EXPECT_EQ(ended.exitCode, 0) << ended.errors;
+    const auto reports = [&](std::string_view line) {
+      int count = 0;
+      for (auto at = ended.errors.find(line); at != std::string::npos; at = ended.errors.find(line, at + 1)) ++count;
+      return count;
+    };
+    EXPECT_EQ(reports("Progress cannot be saved"), 1) << ended.errors;
+    EXPECT_EQ(reports("Progress is saved again"), disk.canBeMended ? 1 : 0);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "kit/store/crc32.h"
 #include "kit/store/save_format.h"
 #include "kit/store/x_player_prefs.h"
+#include "support/saved_preferences.h"
 #include "support/test_game.h"
 
 namespace nocturo {
@@ -38,7 +39,7 @@ TEST_F(StoreTest, WritesTheRecordByteForByteToTheFileAndTheBackup) {
   EXPECT_EQ(File(), "missing");
   XPlayerPrefs::Save();
   EXPECT_EQ(File(), kRecord);
-  EXPECT_EQ(FromBase64(Preferences(game.host.storage).GetString(kBackup)), kRecord);
+  EXPECT_EQ(FromBase64(SavedPreferences(game.host.storage).GetString(kBackup)), kRecord);
 }
 
 TEST_F(StoreTest, EveryKindOfValueSurvivesAndKeysIgnoreCase) {
@@ -126,6 +127,29 @@ TEST_F(StoreTest, RetriesAFailedSaveAndSkipsAnUnchangedOne) {
   XPlayerPrefs::Save();
   EXPECT_EQ(File(), "missing");
   EXPECT_EQ(game.log.Count(kSaved), 2);
+}
+
+TEST(StoreOnAFailingDisk, TellsOnceTriesNowAndThenAndWritesBothFilesWhenTheDiskWorksAgain) {
+  for (const std::errc error : {std::errc::permission_denied, std::errc::no_space_on_device}) {
+    SCOPED_TRACE(std::make_error_code(error).message());
+    TestGame game;
+    OverlayStorage& disk = game.host.storage;
+    std::vector<std::filesystem::path> told;
+    game.engine.saving.SetNotice([&](const std::filesystem::path& folder) { told.push_back(folder); });
+    disk.writeError = error;
+    XPlayerPrefs::SetInt("APPSTART_TIMES", 3);
+    XPlayerPrefs::Save();
+    game.Wait(10);
+    EXPECT_EQ(told, std::vector{disk.SaveFolder()}) << "one notice for both files";
+    EXPECT_LE(disk.writes, 3 * (10 / SaveWatch::kRetrySeconds + 1));
+    EXPECT_EQ(game.log.Count(kSaved), 0);
+
+    disk.writeError.reset();
+    game.Wait(SaveWatch::kRetrySeconds);
+    EXPECT_EQ(game.host.storage.Read(kFile), kRecord);
+    EXPECT_EQ(FromBase64(SavedPreferences(disk).GetString(kBackup)), kRecord);
+    EXPECT_EQ(game.log.Count(kSaved), 1);
+  }
 }
 
 TEST_F(StoreTest, SavesOnLeavingAndOnQuitting) {

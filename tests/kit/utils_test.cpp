@@ -7,6 +7,7 @@
 #include "kit/utils/list_ext.h"
 #include "kit/utils/ov_core_utils.h"
 #include "kit/utils/read_write_lock.h"
+#include "support/saved_preferences.h"
 #include "support/test_game.h"
 
 namespace nocturo {
@@ -95,7 +96,7 @@ TEST_F(UtilsTest, ARepeatedNoticeShowsOnceAndOnlyWhatTheFontHas) {
 TEST_F(UtilsTest, TheUserIdIsMadeOnceAndKept) {
   const std::string id = FrameworkUtils::GetRandomUserId();
   EXPECT_THAT(id, MatchesRegex("android[0-9a-f]{12}4[0-9a-f]{3}[89ab][0-9a-f]{15}"));
-  EXPECT_EQ(Preferences(game.host.storage).GetString("player-uuid"), id);
+  EXPECT_EQ(SavedPreferences(game.host.storage).GetString("player-uuid"), id);
   game.host.platform = Platform::Ios;
   EXPECT_EQ(FrameworkUtils::GetRandomUserId(), id);
 }

@@ -40,6 +40,26 @@ TEST_F(Launching, AsShippedItAsksNoServerAndLogsNoError) {
   for (const CapturedLog::Line& line : game.log.lines) EXPECT_LT(line.level, LogLevel::Error) << line.text;
 }
 
+TEST_F(Launching, ASaveFolderThatCannotBeWrittenIsToldOnceInTheGamesAlert) {
+  game.host.storage.writeError = std::errc::permission_denied;
+  Launch();
+  Prefs().SetInt("flag", 1);
+  game.Wait(3);
+  ASSERT_TRUE(Find("alert"));
+  EXPECT_EQ(game.Get("alertTitle").Require<Text>().text, "无法保存进度");
+  Text& message = game.Get("alertMessage").Require<Text>();
+  EXPECT_THAT(message.text, testing::StartsWith("存档文件夹无法写入"));
+  EXPECT_THAT(message.text, testing::EndsWith("\n" + game.host.storage.SaveFolder().string()));
+  EXPECT_TRUE(message.FitsRect());
+  EXPECT_FALSE(TapReachesRoom());
+
+  game.Tap("btnAlertOk");
+  Prefs().SetInt("flag", 2);
+  game.Wait(5);
+  EXPECT_FALSE(Find("alert"));
+  EXPECT_TRUE(TapReachesRoom());
+}
+
 TEST_F(Launching, ASecondCopyRepeatsNothing) {
   Launch();
   Launch();

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <filesystem>
 
-#include "engine/preferences.h"
 #include "host/file_storage.h"
 #include "support/process.h"
+#include "support/saved_preferences.h"
 #include "text/const.h"
 
 namespace nocturo {
@@ -56,7 +56,7 @@ TEST(WholeGame, EarnsEverythingFromAnEmptySaveFolder) {
   for (const auto& [index, name] : Const::ItemDicToName) keys.push_back(Const::ITEM_ + name);
 
   FileStorage storage(NOCTURO_BUILD_DIR "/content", saves.Path());
-  const Preferences progress(storage);
+  const SavedPreferences progress(storage);
   for (const std::string& key : keys) EXPECT_EQ(progress.GetInt(key), 1) << key;
 }
 

@@ -84,10 +84,10 @@ bool Player::WaitUntil(const std::function<bool()>& isTrue) {
   return isTrue();
 }
 
-void Player::TapAt(Vec2 point) {
+void Player::TapAt(Vec2 point, int frames) {
   const Vec2 pixel = ToPixel(point);
   engine.PointerDown(pixel, kFinger);
-  Step();
+  Step(frames);
   engine.PointerUp(pixel, kFinger);
   actionFrame = engine.clock.frame;
   Step();
@@ -143,8 +143,9 @@ void Player::Press(const std::string& name) {
   TapAt(Sight::Middle(Locate(name)));
 }
 
-void Player::Take(const std::string& name) {
-  Tap(name);
+void Player::Take(const std::string& name, int frames) {
+  CanReach(name);
+  TapAt(RequirePoint(name), frames);
   TapAt(AwaitPoint(kPickUpButton));
 }
 

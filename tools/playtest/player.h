@@ -22,7 +22,8 @@ class Player {
   // Answers whether it came true in time. An advert that comes up meanwhile is dismissed.
   bool WaitUntil(const std::function<bool()>& isTrue);
 
-  void TapAt(Vec2 point);
+  // Lifts the finger after so many frames.
+  void TapAt(Vec2 point, int frames = 1);
   void Drag(Vec2 from, Vec2 to);
   // A swipe in the middle of the paged view, or of the screen. The direction is the finger's: {-1, 0} is to the left.
   void Swipe(Vec2 direction);
@@ -31,8 +32,8 @@ class Player {
   void Tap(const std::string& name, int times = 1, int framesPerTap = kFramesPerTap);
   // Touches the middle of the object, whatever covers it.
   void Press(const std::string& name);
-  // Taps a thing and confirms the pick-up.
-  void Take(const std::string& name);
+  // Taps a thing, holding the press for so many frames, and confirms the pick-up.
+  void Take(const std::string& name, int frames = 1);
   // Drags the item from the bar in a straight line onto the object's collider.
   void Use(const std::string& itemTag, const std::string& name);
   // Plays the stage again from the game-over panel.

@@ -108,7 +108,10 @@ void Session::AddBasicCommands() {
 
 void Session::AddActions() {
   AddAction("press", [this](Command& command) { player.Press(command.Word()); });
-  AddAction("take", [this](Command& command) { player.Take(command.Word()); });
+  AddAction("take", [this](Command& command) {
+    const std::string name = command.Word();
+    player.Take(name, Count(command.IntegerOr(1)));
+  });
   AddAction("page", [this](Command& command) { player.GoToPage(command.Integer()); });
   AddAction("swipe", [this](Command& command) { player.Swipe(ParseDirection(command.Word())); });
   AddAction("retry", [this](Command&) { player.Retry(); });

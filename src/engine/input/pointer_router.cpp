@@ -15,10 +15,17 @@ constexpr float kSwipeThreshold = 48;
 // A dragged trigger moves in steps this short, however far the finger jumped.
 constexpr float kSweepStep = 6;
 constexpr float kMaxSweepSteps = 1000;
+// A press released this soon may tap a thing that has moved from under the finger meanwhile.
+constexpr double kQuickTapSeconds = 0.5;
 
 std::vector<Placement> PlaceAll() { return PlaceObjects(Engine::Current().world.Root(), Screen()); }
 
 Object* PickNow(Vec2 position) { return PointerRouter::Pick(PlaceAll(), position); }
+
+bool TakesPresses(const Placement& placement) {
+  const Image* image = placement.object->Get<Image>();
+  return image && image->hit && image->IsActiveAndEnabled() && placement.blocksRaycasts && placement.alpha > 0;
+}
 
 bool HasComponentThat(Object& object, bool (Component::*test)() const) {
   bool found = false;
@@ -45,9 +52,8 @@ std::vector<Ref<Object>> TouchedBy(const Object& dragged, const BoxTrigger& trig
 
 Object* PointerRouter::Pick(const std::vector<Placement>& placements, Vec2 position) {
   for (const Placement& placement : std::views::reverse(placements)) {
-    const Image* image = placement.object->Get<Image>();
-    if (image && image->hit && image->IsActiveAndEnabled() && placement.blocksRaycasts && placement.alpha > 0 &&
-        placement.clip.Contains(position) && image->HitBox().Contains(placement.transform.Inverse().Apply(position))) {
+    if (TakesPresses(placement) && placement.clip.Contains(position) &&
+        placement.object->Get<Image>()->HitBox().Contains(placement.transform.Inverse().Apply(position))) {
       return placement.object;
     }
   }
@@ -69,6 +75,7 @@ void PointerRouter::Down(Vec2 position, int fingerId) {
   if (auto lost = fingers.extract(fingerId)) Abandon(lost.mapped());
   Finger& finger = fingers[fingerId];
   finger.start = finger.position = position;
+  finger.pressedAt = Time().RealNow();
   finger.hit = PickNow(position);
   finger.pressed = TapTarget(finger.hit.Get());
   if (finger.pressed) finger.pressed->Notify([](Component& component) { component.OnPressChanged(true); });
@@ -94,12 +101,26 @@ void PointerRouter::Up(Vec2 position, int fingerId) {
     below->Notify([&](Component& component) { component.OnDrop({position, {}, swipe.dragged}); });
   }
   Abandon(finger);
-  if (pressed && pressed.Get() == TapTarget(PickNow(position))) {
+  if (pressed && IsTap(finger, *pressed, position)) {
     pressed->tap();
     pressed->Notify([](Component& component) { component.OnTapped(); });
   } else if (swipe.delta.Length() > kSwipeThreshold) {
     swiped(swipe);
   }
+}
+
+// A tap lands on what is topmost at release. A quick one lands on the picture pressed even if that has moved from
+// under the finger, as long as it still takes presses and nothing drawn over it, such as a mask, takes the point.
+bool PointerRouter::IsTap(const Finger& finger, const Object& pressed, Vec2 position) {
+  const std::vector<Placement> placements = PlaceAll();
+  Object* topmost = Pick(placements, position);
+  if (TapTarget(topmost) == &pressed) return true;
+  const bool isQuick = Time().RealNow() - finger.pressedAt <= kQuickTapSeconds + 1e-4 &&
+                       (position - finger.start).Length() <= kDragThreshold;
+  if (!isQuick || TapTarget(finger.hit.Get()) != &pressed) return false;
+  const auto picture = std::ranges::find(placements, finger.hit.Get(), &Placement::object);
+  if (picture == placements.end() || !TakesPresses(*picture)) return false;
+  return !topmost || std::ranges::find(placements, topmost, &Placement::object) < picture;
 }
 
 void PointerRouter::CancelAll() {

@@ -36,6 +36,7 @@ class PointerRouter {
     Ref<Object> hit;
     Ref<Object> pressed;
     Ref<Object> dragged;
+    double pressedAt = 0;  // real time
     int hideCountAtStart = 0;
     bool isDrag = false;
     std::vector<Ref<Object>> touching;
@@ -49,6 +50,7 @@ class PointerRouter {
   static void EndDrag(Finger& finger);
   static void Release(Finger& finger);
   static void Abandon(Finger& finger);
+  static bool IsTap(const Finger& finger, const Object& pressed, Vec2 position);
   static Object* PickBelow(const Object& dragged, Vec2 position);
 
   std::map<int, Finger> fingers;

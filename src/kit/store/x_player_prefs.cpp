@@ -75,6 +75,10 @@ void XPlayerPrefsAppListener::OnStart() {
   Init();
 }
 
+void XPlayerPrefsAppListener::OnFrame() {
+  if (saveModel && saveModel->IsRetryDue()) NormalSave();
+}
+
 void XPlayerPrefsAppListener::OnApplicationFocus(bool focused) {
   isFocus = focused;
   if (isPause && !isFocus) NormalSave();

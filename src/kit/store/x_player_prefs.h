@@ -59,7 +59,7 @@ class XPlayerPrefs {
   static XPlayerPrefsSaveModel& Model();
 };
 
-// Saves the kit's store when the application leaves or quits.
+// Saves the kit's store when the application leaves or quits, and after a failed save.
 class XPlayerPrefsAppListener : public SingletonMono<XPlayerPrefsAppListener> {
  public:
   void Init() { XPlayerPrefs::Init(); }
@@ -67,6 +67,8 @@ class XPlayerPrefsAppListener : public SingletonMono<XPlayerPrefsAppListener> {
   void HookListener() {}
 
   void OnStart() override;
+  // A save that failed is tried again now and then, so that the file is whole once the disk takes it.
+  void OnFrame() override;
   void OnApplicationQuit() override { NormalSave(); }
   void OnApplicationPause(bool paused) override { isPause = paused; }
   void OnApplicationFocus(bool focused) override;

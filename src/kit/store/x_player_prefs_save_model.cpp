@@ -72,12 +72,20 @@ void XPlayerPrefsSaveModel::Save(const std::filesystem::path& path, const std::s
   try {
     WriteIfDifferent();
     inFSWrite = false;
+    Engine::Current().saving.Written(SaveFile());
     if (onComplete) onComplete();
   } catch (const std::exception& error) {
     LogError(error.what());
     isChanged = true;
     inFSWrite = false;
+    Engine::Current().saving.Failed(SaveFile(), error);
   }
+}
+
+bool XPlayerPrefsSaveModel::IsRetryDue() const {
+  if (!isChanged) return false;
+  const SaveWatch& saving = Engine::Current().saving;
+  return saving.HasFailed(SaveFile()) && saving.IsDue(SaveFile());
 }
 
 void XPlayerPrefsSaveModel::LoadFromData(const std::filesystem::path& path, const std::string& fileName) {

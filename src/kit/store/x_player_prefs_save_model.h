@@ -39,8 +39,11 @@ class XPlayerPrefsSaveModel : public Pools {
   void RemoveKey(const std::string& key);
   void DeleteAll() { Replace({}); }
 
-  // Does nothing unless the model was changed. A failure is logged, and the next save tries again.
+  // Does nothing unless the model was changed. A failure is logged and told to the engine's save watch, and the next
+  // save tries again.
   void Save(const std::filesystem::path& path, const std::string& fileName, const Action& onComplete);
+  // Whether the last save failed and the watch allows another try.
+  bool IsRetryDue() const;
   // A missing file is an empty store; one that cannot be used gives way to the backup.
   void LoadFromData(const std::filesystem::path& path, const std::string& fileName);
   void LoadFromBackup(const std::filesystem::path& path, const std::string& fileName);
@@ -54,6 +57,7 @@ class XPlayerPrefsSaveModel : public Pools {
   void Replace(Pools pools);
   bool Adopt(std::string_view record);
   void WriteIfDifferent();
+  std::filesystem::path SaveFile() const { return savePath / saveName; }
 
   bool isLoaded = false;
   bool isChanged = false;

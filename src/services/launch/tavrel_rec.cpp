@@ -3,12 +3,14 @@
 #include "kit/app/orvane_system.h"
 #include "kit/app/ov_app_state.h"
 #include "kit/store/x_player_prefs.h"
+#include "kit/utils/ov_core_utils.h"
 #include "services/adverts/game_ad_manager.h"
 #include "services/analytics/tracker_mgr.h"
 #include "services/current_host.h"
 #include "services/launch/app_rate.h"
 #include "services/promotion/simple_webview.h"
 #include "text/game_consts.h"
+#include "text/localize_util.h"
 
 namespace nocturo {
 namespace {
@@ -18,6 +20,12 @@ constexpr int kFirstRatingLaunch = 4;
 constexpr int kLastRatingLaunch = 7;
 constexpr int kMaxLaunchCount = 100;
 constexpr float kSettleSeconds = 2;
+
+// In the game's own alert, in the player's language: progress stays unsaved, and where it should have gone.
+void TellThatProgressIsUnsaved(const std::filesystem::path& folder) {
+  const TextTable& texts = LocalizeUtil::Texts(kPanelOrder);
+  OVCoreUtils::ShowAlertDialog(texts.msg_cannotSaveTitle, texts.msg_cannotSave.Get() + "\n" + folder.string());
+}
 
 void StartTracker() {
   OrvaneTrackerMgr::Instance().Init();
@@ -36,6 +44,7 @@ void TavrelRec::OnCreate() {
   if (Instance() != this) return Owner().Destroy();
   Owner().KeepAcrossLoads();
 
+  Engine::Current().saving.SetNotice(TellThatProgressIsUnsaved);
   OrvaneSystem::SetTrackerStarter(StartTracker);
   OrvaneSystem::InitAllSystem();
   XPlayerPrefs::Init();

@@ -4,7 +4,8 @@
 
 namespace nocturo {
 
-// Starts the kit, the tracker and the adverts when the game launches, and counts the launches.
+// Starts the kit, the tracker and the adverts when the game launches, and counts the launches. It also sets how the
+// player hears that progress cannot be saved.
 class TavrelRec : public Component {
  public:
   static TavrelRec* Instance();
