@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 
 #include "engine/draw/painter.h"
 #include "host/draw/damage.h"
@@ -174,6 +176,214 @@ TEST(ChangedAreas, KeepApartWhatIsFarApartAndLeaveAloneWhatKeptItsPlace) {
         << what;
   }
   EXPECT_THAT(changedAreas({kRoom, kBlack, {a}}, {kRoom, kWhite, {a}}), testing::ElementsAre(Rect{0, 0, 640, 400}));
+}
+
+// A pixel on the edge is covered by as much as its centre lies inside, from none half a pixel out to all half a pixel
+// in.
+TEST_F(SoftwareRendererTest, CoversEachPixelOfATurnedQuadByItsDistanceFromTheEdges) {
+  Bitmap white{2, 2, std::vector<std::uint8_t>(16, 255)};
+  const TextureId texture = renderer.CreateTexture(white);
+  const struct {
+    float degrees;
+    Vec2 size;
+  } quads[] = {{20, {16, 16}}, {-63, {22, 9}}, {105, {26, 2.5f}}, {181, {12, 30}}};
+  for (const auto& [degrees, size] : quads) {
+    for (const TextureId picture : {kNoTexture, texture}) {
+      Quad quad{picture, kScreen, Corners({-size.x / 2, -size.y / 2, size.x, size.y}, kWholeTexture, kWhite)};
+      for (Vertex& corner : quad.corners) {
+        corner.position = Transform::Of({16.3f, 15.6f}, degrees, {1, 1}).Apply(corner.position);
+      }
+      Draw({quad});
+      for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+          double inside = 1e9;
+          for (int i = 0; i < 4; ++i) {
+            const Vec2 from = quad.corners[i].position;
+            const Vec2 along = quad.corners[(i + 1) % 4].position - from;
+            // Corners run clockwise on the screen, so that the inside lies to the right of each edge.
+            const double across = ((x + 0.5 - from.x) * -along.y + (y + 0.5 - from.y) * along.x) / along.Length();
+            inside = std::min(inside, across);
+          }
+          EXPECT_NEAR(Red(x, y), 255 * std::clamp(inside + 0.5, 0.0, 1.0), 1)
+              << degrees << " degrees, " << (picture ? "picture" : "fill") << ", pixel " << x << " " << y;
+        }
+      }
+    }
+  }
+}
+
+// Colour and alpha that change from texel to texel, with holes.
+Bitmap Patchwork(int width, int height) {
+  Bitmap bitmap{width, height, {}};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const int alpha = (x + y) % 4 == 0 ? 0 : 255 - 40 * (x % 3);
+      bitmap.pixels.insert(bitmap.pixels.end(),
+                           {static_cast<std::uint8_t>(37 * x), static_cast<std::uint8_t>(23 * y),
+                            static_cast<std::uint8_t>(200 - 9 * x * y % 200), static_cast<std::uint8_t>(alpha)});
+    }
+  }
+  return bitmap;
+}
+
+Bitmap Opaque(Bitmap bitmap) {
+  for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 255;
+  return bitmap;
+}
+
+Quad Turned(Quad quad, Vec2 centre, float degrees) {
+  for (Vertex& corner : quad.corners) {
+    corner.position = Transform::Of(centre, degrees, {1, 1}).Apply(corner.position - centre);
+  }
+  return quad;
+}
+
+// Each quad within its reach.
+void RedrawAsTheWindowDoes(SoftwareRenderer& renderer, const DrawList& frame, std::span<const Rect> areas,
+                           Pixmap& canvas) {
+  std::vector<Rect> reaches;
+  for (const Quad& quad : frame.quads) reaches.push_back(renderer.Reach(quad));
+  renderer.Redraw({frame, reaches}, areas, canvas);
+}
+
+// Each case is a frame on a 24 by 24 canvas, made with the renderer that draws it.
+struct Scene {
+  const char* name;
+  std::function<std::vector<Quad>(SoftwareRenderer&)> quads;
+  bool drawsNothing = false;
+};
+
+const Scene kScenes[] = {
+    {"a picture at its own size",
+     [](SoftwareRenderer& renderer) {
+       return std::vector<Quad>{
+           {renderer.CreateTexture(Patchwork(9, 7)), kScreen, Corners({3, 4, 9, 7}, kWholeTexture, kWhite)}};
+     }},
+    {"a picture shrunk, mirrored and tinted",
+     [](SoftwareRenderer& renderer) {
+       const Color tint{0.9f, 0.5f, 0.2f, 0.7f};
+       return std::vector<Quad>{{renderer.CreateTexture(Patchwork(30, 26)), kScreen,
+                                 Corners({20.3f, 1.6f, -17.2f, 15.1f}, kWholeTexture, tint)}};
+     }},
+    {"a picture enlarged across the edge",
+     [](SoftwareRenderer& renderer) {
+       return std::vector<Quad>{{renderer.CreateTexture(Patchwork(9, 7)), kScreen,
+                                 Corners({-611.7f, 2.2f, 633.9f, 30.3f}, kWholeTexture, kWhite)}};
+     }},
+    {"a turned picture over a turned fill",
+     [](SoftwareRenderer& renderer) {
+       return std::vector<Quad>{
+           Turned({kNoTexture, kScreen, Corners({4, 5, 16, 9}, {}, kWhite.WithAlpha(0.6f))}, {12, 10}, -35),
+           Turned(
+               {renderer.CreateTexture(Patchwork(12, 12)), kScreen, Corners({5.5f, 6, 13, 12}, kWholeTexture, kWhite)},
+               {12, 12}, 20)};
+     }},
+    {"an opaque picture wider than the canvas",
+     [](SoftwareRenderer& renderer) {
+       return std::vector<Quad>{{renderer.CreateTexture(Opaque(Patchwork(5, 4))), kScreen,
+                                 Corners({-2.5f, 4.3f, 29, 13}, kWholeTexture, kWhite)}};
+     }},
+    {"a shaded fill",
+     [](SoftwareRenderer&) {
+       Quad quad{kNoTexture, kScreen, Corners({2.5f, 1, 19, 21}, {}, kWhite)};
+       quad.corners[1].color = {1, 0, 0, 0.5f};
+       quad.corners[2].color = {0, 0, 1, 0};
+       return std::vector<Quad>{quad};
+     }},
+    {"clipped pictures and fills",
+     [](SoftwareRenderer& renderer) {
+       const TextureId patchwork = renderer.CreateTexture(Patchwork(20, 20));
+       return std::vector<Quad>{{patchwork, {3, 2, 9, 15}, Corners({0.4f, 0.4f, 23, 23}, kWholeTexture, kWhite)},
+                                {kNoTexture, {10, 5, 30, 4}, Corners({1, 1, 22, 22}, {}, kWhite.WithAlpha(0.3f))}};
+     }},
+    {"quads that show nothing",
+     [](SoftwareRenderer& renderer) {
+       const TextureId patchwork = renderer.CreateTexture(Patchwork(4, 4));
+       const float nothing = std::numeric_limits<float>::quiet_NaN();
+       return std::vector<Quad>{{patchwork, kScreen, Corners({3, 3, 10, 0}, kWholeTexture, kWhite)},
+                                {patchwork, kScreen, Corners({3, 3, 10, 10}, kWholeTexture, kWhite.WithAlpha(0))},
+                                {kNoTexture, kScreen, Corners({nothing, 3, 10, 10}, {}, kWhite)},
+                                {patchwork, {5, 5, 0, 9}, Corners({3, 3, 10, 10}, kWholeTexture, kWhite)},
+                                {renderer.CreateTexture({}), kScreen, Corners({3, 3, 10, 10}, kWholeTexture, kWhite)},
+                                {patchwork, kScreen, Corners({30, 3, 10, 10}, kWholeTexture, kWhite)}};
+     },
+     true},
+};
+
+// A partial redraw in place must leave exactly what a full drawing shows, whether the pixels are filtered afresh or
+// come from the picture kept of a quad that stands still.
+TEST_F(SoftwareRendererTest, RedrawsAnyAreasInPlaceExactlyAsTheWholeFrame) {
+  const std::vector<Rect> redraws[] = {
+      {{5, 3, 7, 11}},    {{0, 0, 1, 1}},   {{13, 17, 11, 7}, {5, 3, 7, 11}, {8, 8, 10, 10}},
+      {{-4, -6, 10, 12}}, {{23, 0, 1, 24}}, {{0, 0, 24, 24}}};
+  constexpr Pixel kUntouched = 0xff00ff00;
+  for (const Scene& scene : kScenes) {
+    SoftwareRenderer kept;
+    const DrawList frame{{24, 24}, kBlack.WithAlpha(0.5f), scene.quads(kept)};
+    const Pixmap whole = kept.Draw(frame);
+    EXPECT_EQ(whole.pixels == Pixmap(24, 24, ToPixel(frame.background)).pixels, scene.drawsNothing) << scene.name;
+    // By the third round the kept renderer draws each still quad from its picture.
+    for (int round = 0; round < 3; ++round) {
+      for (const std::vector<Rect>& areas : redraws) {
+        SoftwareRenderer fresh;
+        const DrawList same{frame.size, frame.background, scene.quads(fresh)};
+        for (SoftwareRenderer* renderer : {&fresh, &kept}) {
+          Pixmap canvas(24, 24, kUntouched);
+          RedrawAsTheWindowDoes(*renderer, renderer == &fresh ? same : frame, areas, canvas);
+          for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 24; ++x) {
+              const bool isRedrawn = std::ranges::any_of(areas, [&](const Rect& area) {
+                return area.Contains({x + 0.5f, y + 0.5f});
+              });
+              ASSERT_EQ(canvas.Row(y)[x], isRedrawn ? whole.Row(y)[x] : kUntouched)
+                  << scene.name << ", round " << round << ", first area " << areas[0].x << " " << areas[0].y
+                  << ", pixel " << x << " " << y << (renderer == &fresh ? ", filtered afresh" : ", kept");
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// Rounding in the step from pixel to pixel must not make a pixel depend on where its row of the redraw begins.
+TEST_F(SoftwareRendererTest, FiltersEachPixelOfALongPictureAlikeFromAnyStart) {
+  const DrawList frame{{400, 1},
+                       kBlack,
+                       {{renderer.CreateTexture(Stripes(41, 1)),
+                         {0, 0, 400, 1},
+                         Corners({-700.3f, 0, 1517.7f, 1}, kWholeTexture, kWhite)}}};
+  const Pixmap whole = renderer.Draw(frame);
+  for (int x = 0; x < 400; x += 7) {
+    SoftwareRenderer fresh;
+    DrawList same = frame;
+    same.quads[0].texture = fresh.CreateTexture(Stripes(41, 1));
+    Pixmap canvas(400, 1);
+    const Rect area{static_cast<float>(x), 0, 400, 1};
+    RedrawAsTheWindowDoes(fresh, same, {&area, 1}, canvas);
+    ASSERT_EQ(canvas.Row(0)[x], whole.Row(0)[x]) << x;
+  }
+}
+
+// A kept picture stands for one quad over one texture as it is: what moves or changes is filtered afresh.
+TEST_F(SoftwareRendererTest, KeepsNoPictureOfAQuadThatMovedOrATextureThatChanged) {
+  const TextureId patchwork = renderer.CreateTexture(Patchwork(15, 15));
+  const auto frameAt = [&](float x) {
+    return DrawList{kScreen.Size(), kBlack, {{patchwork, kScreen, Corners({x, 3, 11, 11}, kWholeTexture, kWhite)}}};
+  };
+  const auto fresh = [&](const DrawList& frame, const Bitmap& picture) {
+    SoftwareRenderer other;
+    DrawList copy = frame;
+    for (Quad& quad : copy.quads) quad.texture = other.CreateTexture(picture);
+    return other.Draw(copy).pixels;
+  };
+  Bitmap picture = Patchwork(15, 15);
+  for (const float x : {2.0f, 2.0f, 2.0f, 2.25f, 2.0f, 2.0f, 9.5f, 9.5f}) {
+    EXPECT_EQ(renderer.Draw(frameAt(x)).pixels, fresh(frameAt(x), picture)) << x;
+  }
+  picture.pixels.assign(picture.pixels.size(), 255);
+  renderer.UpdateTexture(patchwork, 0, 0, picture);
+  EXPECT_EQ(renderer.Draw(frameAt(9.5f)).pixels, fresh(frameAt(9.5f), picture));
 }
 
 TEST_F(SoftwareRendererTest, DecodesWhatItEncodesButNothingOversizedOrBroken) {

@@ -1,6 +1,7 @@
 #include "host/draw/rasteriser.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace nocturo {
@@ -12,20 +13,38 @@ constexpr Pixel kWhitePixel = 0xffffffff;
 using Fixed = std::int64_t;
 Fixed ToFixed(float texels) { return std::llround(texels * 65536.0); }
 
-inline Pixel Sample(const Pixmap& texture, Fixed u, Fixed v) {
-  u = std::clamp<Fixed>(u, 0, Fixed{texture.width - 1} << 16);
-  v = std::clamp<Fixed>(v, 0, Fixed{texture.height - 1} << 16);
-  const unsigned across = u >> 8 & 0xff;
-  const unsigned down = v >> 8 & 0xff;
-  // A neighbour without weight is not read, which keeps the last row and column inside the texture.
-  const int right = across ? 1 : 0;
-  const Pixel* upper = texture.Row(static_cast<int>(v >> 16)) + (u >> 16);
-  const Pixel* lower = down ? upper + texture.width : upper;
+// Four neighbouring texels, weighed across and then down.
+inline Pixel Filtered(Pixel upperLeft, Pixel upperRight, Pixel lowerLeft, Pixel lowerRight, unsigned across,
+                      unsigned down) {
   // Most of a cartoon is flat colour.
-  if (((upper[0] ^ upper[right]) | (upper[0] ^ lower[0]) | (upper[0] ^ lower[right])) == 0) return upper[0];
+  if (((upperLeft ^ upperRight) | (upperLeft ^ lowerLeft) | (upperLeft ^ lowerRight)) == 0) return upperLeft;
   return Narrow(
-      Mix(Mix(Widen(upper[0]), Widen(upper[right]), across), Mix(Widen(lower[0]), Widen(lower[right]), across), down));
+      Mix(Mix(Widen(upperLeft), Widen(upperRight), across), Mix(Widen(lowerLeft), Widen(lowerRight), across), down));
 }
+
+// The texture rows around a height. A neighbour without weight is not read, which keeps the last row and column inside
+// the texture.
+struct TexelRows {
+  TexelRows(const Pixmap& texture, Fixed v) : lastColumn(Fixed{texture.width - 1} << 16) {
+    v = std::clamp<Fixed>(v, 0, Fixed{texture.height - 1} << 16);
+    upper = texture.Row(static_cast<int>(v >> 16));
+    down = v >> 8 & 0xff;
+    lower = down ? upper + texture.width : upper;
+  }
+
+  Pixel At(Fixed u) const {
+    u = std::clamp<Fixed>(u, 0, lastColumn);
+    const unsigned across = u >> 8 & 0xff;
+    const std::ptrdiff_t left = u >> 16;
+    const std::ptrdiff_t right = across ? left + 1 : left;
+    return Filtered(upper[left], upper[right], lower[left], lower[right], across, down);
+  }
+
+  Fixed lastColumn;
+  const Pixel* upper = nullptr;
+  unsigned down = 0;
+  const Pixel* lower = nullptr;
+};
 
 inline Pixel Tinted(Pixel pixel, Pixel tint) {
   if (tint == kWhitePixel || pixel == 0) return pixel;
@@ -42,10 +61,43 @@ inline Pixel Over(Pixel source, Pixel below) {
   return source + Narrow(Mix(Widen(below), 0, alpha));
 }
 
-// The first pixel whose centre lies at or beyond the coordinate.
-int FirstPixelFrom(float coordinate) { return static_cast<int>(std::ceil(coordinate - 0.5f)); }
+void BlendRow(const Pixel* source, Pixel* target, int count) {
+  for (int x = 0; x < count; ++x) target[x] = Over(source[x], target[x]);
+}
 
-// Draws one quad row by row. A "share" is a place in the quad, from 0 0 at its first corner to 1 1 at the third.
+// The first pixel whose centre lies at or beyond the coordinate.
+int FirstPixelFrom(float coordinate) {
+  constexpr float kFar = 1e9;
+  return static_cast<int>(std::ceil(std::clamp(coordinate, -kFar, kFar) - 0.5f));
+}
+
+// Whole pixels: those whose centres lie in a rectangle.
+struct PixelBox {
+  explicit PixelBox(const Rect& area)
+      : left(FirstPixelFrom(area.x)),
+        top(FirstPixelFrom(area.y)),
+        right(FirstPixelFrom(area.Right())),
+        bottom(FirstPixelFrom(area.Bottom())) {}
+  PixelBox(int left, int top, int right, int bottom) : left(left), top(top), right(right), bottom(bottom) {}
+
+  PixelBox Within(const PixelBox& other) const {
+    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+            std::min(bottom, other.bottom)};
+  }
+  bool IsEmpty() const { return left >= right || top >= bottom; }
+  int Width() const { return right - left; }
+
+  int left;
+  int top;
+  int right;
+  int bottom;
+};
+
+PixelBox Whole(const Pixmap& canvas) { return {0, 0, canvas.width, canvas.height}; }
+
+// What one quad lays on each pixel, before blending. A "share" is a place in the quad, from 0 0 at its first corner to
+// 1 1 at the third. Each row is followed from the quad's own left edge, whatever part of it is asked for, so that a
+// pixel does not depend on the clip.
 class QuadScan {
  public:
   QuadScan(const Quad& quad, const Pixmap* texture)
@@ -57,18 +109,56 @@ class QuadScan {
         thickness{1 / std::hypot(toShare.xAxis.x, toShare.yAxis.x), 1 / std::hypot(toShare.xAxis.y, toShare.yAxis.y)},
         isTurned(toPixels.xAxis.y != 0 || toPixels.yAxis.x != 0),
         isShaded(std::ranges::any_of(corners, [&](const Vertex& corner) { return corner.color != corners[0].color; })),
-        tint(ToPixel(corners[0].color)) {}
+        tint(ToPixel(corners[0].color)),
+        reach(Bounds()) {
+    if (!texture) return;
+    toTexels = ToTexels();
+    const Vec2 stride = toTexels.ApplyToVector(toShare.xAxis);
+    du = ToFixed(stride.x);
+    dv = ToFixed(stride.y);
+  }
 
-  void Draw(const Rect& clip, Pixmap& canvas) const {
-    if (toPixels.IsFlat() || (tint == 0 && !isShaded)) return;
-    const Rect bounds = Bounds();
-    const Rect area = bounds.Intersection(clip);
-    if (area.IsEmpty() || !std::isfinite(area.width + area.height)) return;
-    // Every row is worked out from the quad's own first column, so that a clip decides which pixels are drawn but
-    // not what they become: a part redrawn comes out as in the whole frame.
-    const int first = FirstPixelFrom(bounds.x);
-    for (int y = FirstPixelFrom(area.y); y < FirstPixelFrom(area.Bottom()); ++y) {
-      DrawRow(canvas.Row(y), y, first, FirstPixelFrom(area.x), FirstPixelFrom(area.Right()));
+  // Nothing for a quad that shows nothing.
+  PixelBox Reach() const {
+    const bool isVisible = !toPixels.IsFlat() && (tint != 0 || isShaded) && std::isfinite(reach.x + reach.y) &&
+                           std::isfinite(reach.width + reach.height);
+    return isVisible ? PixelBox(reach) : PixelBox(0, 0, 0, 0);
+  }
+  // Plain colour that covers its pixels evenly needs no picture kept.
+  bool IsEvenFill() const { return !texture && !isTurned && !isShaded; }
+
+  // Pixels [left, right) of row y.
+  void Shade(int y, int left, int right, Pixel* out) const {
+    const int anchor = FirstPixelFrom(reach.x);
+    const int count = right - left;
+    const int skip = left - anchor;
+    const Vec2 start = toShare.Apply({static_cast<float>(anchor) + 0.5f, static_cast<float>(y) + 0.5f});
+    const auto tintAt = [&](int x) { return TintAt(start + toShare.xAxis * static_cast<float>(skip + x)); };
+    const bool isEven = !isTurned && !isShaded;
+    if (!texture) {
+      if (isEven) {
+        std::fill_n(out, count, tint);
+      } else {
+        for (int x = 0; x < count; ++x) out[x] = tintAt(x);
+      }
+      return;
+    }
+    const Vec2 first = toTexels.Apply(start);
+    // Half a filter step absorbs rounding, so that a glyph drawn pixel for pixel is copied exactly.
+    const Fixed u = ToFixed(first.x) + 128 + skip * du;
+    const Fixed v = ToFixed(first.y) + 128 + skip * dv;
+    if (isEven && dv == 0) {
+      const TexelRows rows(*texture, v);
+      for (int x = 0; x < count; ++x) out[x] = Tinted(rows.At(u + x * du), tint);
+      return;
+    }
+    const Cover cover = isTurned ? CoverOf(start, skip, count) : Cover{0, count, 0, isShaded ? 0 : count};
+    std::fill_n(out, cover.from, 0);
+    std::fill(out + cover.to, out + count, 0);
+    for (int x = cover.from; x < cover.to; ++x) {
+      const bool isWhole = x >= cover.wholeFrom && x < cover.wholeTo;
+      const Pixel shade = isWhole ? tint : tintAt(x);
+      out[x] = shade ? Tinted(TexelRows(*texture, v + x * dv).At(u + x * du), shade) : 0;
     }
   }
 
@@ -85,6 +175,48 @@ class QuadScan {
     return {(corners[1].uv - uv) * size, (corners[3].uv - uv) * size, uv * size - Vec2{0.5f, 0.5f}};
   }
 
+  // The columns of a row, from its first pixel asked for, outside which a turned quad covers nothing, and inside
+  // which it covers each pixel wholly. They are found with a pixel to spare on either side, so that they agree exactly
+  // with Coverage.
+  struct Cover {
+    int from;
+    int to;
+    int wholeFrom;
+    int wholeTo;
+  };
+
+  Cover CoverOf(Vec2 start, int skip, int count) const {
+    constexpr double kSpare = 0.05;  // of a pixel, far beyond rounding
+    double least = -1e9;
+    double most = 1e9;
+    double wholeLeast = least;
+    double wholeMost = most;
+    // Each distance to an edge, in pixels, is `at + step * x` along the row; Coverage is none below -0.5 and whole
+    // above 0.5.
+    const auto bound = [&](double at, double step) {
+      at += step * skip;
+      if (step == 0) {
+        if (at <= -0.5 + kSpare) most = least;
+        if (at < 0.5 + kSpare) wholeMost = wholeLeast;
+      } else if (step > 0) {
+        least = std::max(least, (-0.5 - kSpare - at) / step);
+        wholeLeast = std::max(wholeLeast, (0.5 + kSpare - at) / step);
+      } else {
+        most = std::min(most, (-0.5 - kSpare - at) / step);
+        wholeMost = std::min(wholeMost, (0.5 + kSpare - at) / step);
+      }
+    };
+    bound(double{start.x} * thickness.x, double{toShare.xAxis.x} * thickness.x);
+    bound((1 - double{start.x}) * thickness.x, -double{toShare.xAxis.x} * thickness.x);
+    bound(double{start.y} * thickness.y, double{toShare.xAxis.y} * thickness.y);
+    bound((1 - double{start.y}) * thickness.y, -double{toShare.xAxis.y} * thickness.y);
+    const auto column = [&](double x) { return static_cast<int>(std::clamp<double>(x, 0, count)); };
+    const int from = column(std::floor(least) - 1);
+    const int to = std::max(from, column(std::ceil(most) + 2));
+    const int wholeFrom = std::clamp(column(std::ceil(wholeLeast) + 1), from, to);
+    return {from, to, wholeFrom, std::clamp(column(std::floor(wholeMost)), wholeFrom, to)};
+  }
+
   // The share of a pixel that lies inside the quad.
   float Coverage(Vec2 share) const {
     const float inside =
@@ -94,41 +226,13 @@ class QuadScan {
 
   Pixel TintAt(Vec2 share) const {
     const float coverage = isTurned ? Coverage(share) : 1;
-    if (coverage == 0) return 0;
     if (coverage == 1 && !isShaded) return tint;
-    const Color color = Lerp(Lerp(corners[0].color, corners[1].color, share.x),
-                             Lerp(corners[3].color, corners[2].color, share.x), share.y);
+    if (coverage == 0) return 0;
+    // Mixing equal colours would give the same colour.
+    const Color color = isShaded ? Lerp(Lerp(corners[0].color, corners[1].color, share.x),
+                                        Lerp(corners[3].color, corners[2].color, share.x), share.y)
+                                 : corners[0].color;
     return ToPixel(color.WithAlpha(color.a * coverage));
-  }
-
-  // From `left` to `right`, counting from the column `first`.
-  void DrawRow(Pixel* row, int y, int first, int left, int right) const {
-    const Vec2 start = toShare.Apply({static_cast<float>(first) + 0.5f, static_cast<float>(y) + 0.5f});
-    const int skipped = left - first;
-    if (isTurned || isShaded) {
-      Blend(row + left, right - left, start, skipped,
-            [&](int x) { return TintAt(start + toShare.xAxis * static_cast<float>(skipped + x)); });
-    } else {
-      Blend(row + left, right - left, start, skipped, [even = tint](int) { return even; });
-    }
-  }
-
-  void Blend(Pixel* target, int count, Vec2 start, int skipped, auto tintOf) const {
-    if (!texture) {
-      for (int x = 0; x < count; ++x) target[x] = Over(tintOf(x), target[x]);
-      return;
-    }
-    const Transform toTexels = ToTexels();
-    const Vec2 first = toTexels.Apply(start);
-    const Vec2 stride = toTexels.ApplyToVector(toShare.xAxis);
-    // Half a filter step absorbs rounding, so that a glyph drawn pixel for pixel is copied exactly.
-    const Fixed du = ToFixed(stride.x);
-    const Fixed dv = ToFixed(stride.y);
-    Fixed u = ToFixed(first.x) + 128 + skipped * du;
-    Fixed v = ToFixed(first.y) + 128 + skipped * dv;
-    for (int x = 0; x < count; ++x, u += du, v += dv) {
-      if (const Pixel shade = tintOf(x)) target[x] = Over(Tinted(Sample(*texture, u, v), shade), target[x]);
-    }
   }
 
   const std::array<Vertex, 4>& corners;
@@ -139,14 +243,121 @@ class QuadScan {
   bool isTurned;
   bool isShaded;
   Pixel tint;
+  Rect reach;
+  Transform toTexels;
+  Fixed du = 0;
+  Fixed dv = 0;
 };
+
+PixelBox Target(const Quad& quad, const Pixmap& canvas) { return PixelBox(quad.clip).Within(Whole(canvas)); }
 
 }  // namespace
 
 void Rasterise(const Quad& quad, const Pixmap* texture, Pixmap& canvas) {
   if (texture && texture->pixels.empty()) return;
-  const Rect whole{0, 0, static_cast<float>(canvas.width), static_cast<float>(canvas.height)};
-  QuadScan(quad, texture).Draw(quad.clip.Intersection(whole), canvas);
+  const QuadScan scan(quad, texture);
+  const PixelBox box = scan.Reach().Within(Target(quad, canvas));
+  if (box.IsEmpty()) return;
+  std::vector<Pixel> row(box.Width());
+  for (int y = box.top; y < box.bottom; ++y) {
+    scan.Shade(y, box.left, box.right, row.data());
+    BlendRow(row.data(), canvas.Row(y) + box.left, box.Width());
+  }
+}
+
+std::size_t DrawnPictures::Hash::operator()(const Key& key) const {
+  std::size_t hash = std::hash<int>()(key.quad.texture) ^ std::hash<int>()(key.revision) << 1;
+  const auto add = [&](float value) {
+    // Adding zero makes -0 and 0 alike, as they compare.
+    hash = (hash ^ std::bit_cast<std::uint32_t>(value + 0.0f)) * 0x100000001b3;
+  };
+  for (const Vertex& corner : key.quad.corners) {
+    for (const float value : {corner.position.x, corner.position.y, corner.uv.x, corner.uv.y, corner.color.r,
+                              corner.color.g, corner.color.b, corner.color.a})
+      add(value);
+  }
+  return hash;
+}
+
+void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* texture, Pixmap& canvas) {
+  if (texture && texture->pixels.empty()) return;
+  const QuadScan scan(quad, texture);
+  if (scan.IsEvenFill()) return nocturo::Rasterise(quad, texture, canvas);
+  Key key{quad,
+          revision,
+          texture ? texture->width : 0,
+          {static_cast<float>(canvas.width), static_cast<float>(canvas.height)}};
+  key.quad.clip = {};
+  const auto [found, isNew] = pictures.try_emplace(key);
+  Picture& picture = found->second;
+  // A quad is kept once it has stood still from one drawing to the next.
+  const bool isStill = !isNew && picture.lastUse < drawing;
+  picture.lastUse = drawing;
+  if (!picture.IsReady()) {
+    if (!isStill) return nocturo::Rasterise(quad, texture, canvas);
+    const PixelBox box = scan.Reach().Within(Whole(canvas));
+    if (box.IsEmpty()) return;
+    picture.pixels = Pixmap(box.Width(), box.bottom - box.top);
+    picture.left = box.left;
+    picture.top = box.top;
+    for (int y = 0; y < picture.pixels.height; ++y) {
+      Pixel* row = picture.pixels.Row(y);
+      scan.Shade(box.top + y, box.left, box.right, row);
+      picture.firstRuns.push_back(picture.runs.size());
+      AddRuns(row, box.Width(), picture.runs);
+    }
+    picture.firstRuns.push_back(picture.runs.size());
+  }
+  const PixelBox box =
+      PixelBox(picture.left, picture.top, picture.left + picture.pixels.width, picture.top + picture.pixels.height)
+          .Within(Target(quad, canvas));
+  for (int y = box.top; y < box.bottom; ++y) {
+    const int row = y - picture.top;
+    const Pixel* source = picture.pixels.Row(row);
+    Pixel* target = canvas.Row(y) + picture.left;
+    for (std::size_t i = picture.firstRuns[row]; i < picture.firstRuns[row + 1]; ++i) {
+      const Run& run = picture.runs[i];
+      const int left = std::max(box.left - picture.left, run.left);
+      const int right = std::min(box.right - picture.left, run.right);
+      if (left >= right) continue;
+      if (run.isOpaque) {
+        std::copy(source + left, source + right, target + left);
+      } else {
+        BlendRow(source + left, target + left, right - left);
+      }
+    }
+  }
+}
+
+// Wholly transparent pixels are left out, and an opaque stretch too short to be worth a copy of its own is blended.
+void DrawnPictures::AddRuns(const Pixel* row, int count, std::vector<Run>& runs) {
+  constexpr int kShortestCopy = 16;
+  const std::size_t first = runs.size();
+  for (int x = 0; x < count; ++x) {
+    if (row[x] == 0) continue;
+    const bool isOpaque = row[x] >> 24 == 255;
+    if (runs.size() > first && runs.back().right == x && runs.back().isOpaque == isOpaque) {
+      ++runs.back().right;
+    } else {
+      runs.push_back({x, x + 1, isOpaque});
+    }
+  }
+  std::size_t kept = first;
+  for (std::size_t i = first; i < runs.size(); ++i) {
+    Run run = runs[i];
+    run.isOpaque = run.isOpaque && run.right - run.left >= kShortestCopy;
+    if (kept > first && runs[kept - 1].right == run.left && !runs[kept - 1].isOpaque && !run.isOpaque) {
+      runs[kept - 1].right = run.right;
+    } else {
+      runs[kept++] = run;
+    }
+  }
+  runs.resize(kept);
+}
+
+void DrawnPictures::Forget() {
+  std::erase_if(pictures, [&](const auto& entry) { return entry.second.lastUse < drawing - 1; });
+  ++drawing;
 }
 
 }  // namespace nocturo

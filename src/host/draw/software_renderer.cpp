@@ -24,7 +24,8 @@ void SoftwareRenderer::UpdateTexture(TextureId texture, int x, int y, const Bitm
 
 Pixmap SoftwareRenderer::Draw(const DrawList& frame) {
   Pixmap canvas(static_cast<int>(frame.size.x), static_cast<int>(frame.size.y), ToPixel(frame.background));
-  for (const Quad& quad : frame.quads) DrawQuad(quad, canvas);
+  for (const Quad& quad : frame.quads) DrawKept(quad, canvas);
+  drawn.Forget();
   return canvas;
 }
 
@@ -42,9 +43,10 @@ void SoftwareRenderer::Redraw(const Reaching& frame, std::span<const Rect> areas
       Quad quad = frame.frame.quads[i];
       // Beyond its reach a quad would draw nothing anyway.
       quad.clip = frame.reaches[i].Intersection(area);
-      if (!quad.clip.IsEmpty()) DrawQuad(quad, canvas);
+      if (!quad.clip.IsEmpty()) DrawKept(quad, canvas);
     }
   }
+  drawn.Forget();
 }
 
 Rect SoftwareRenderer::Reach(const Quad& quad) {
@@ -59,6 +61,14 @@ void SoftwareRenderer::DrawQuad(const Quad& quad, Pixmap& canvas) {
     Rasterise(quad, nullptr, canvas);
   } else if (Texture* texture = FindTexture(quad.texture)) {
     Rasterise(quad, &texture->Level(texture->LevelFor(quad)), canvas);
+  }
+}
+
+void SoftwareRenderer::DrawKept(const Quad& quad, Pixmap& canvas) {
+  if (quad.texture == kNoTexture) {
+    drawn.Rasterise(quad, 0, nullptr, canvas);
+  } else if (Texture* texture = FindTexture(quad.texture)) {
+    drawn.Rasterise(quad, texture->Revision(), &texture->Level(texture->LevelFor(quad)), canvas);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "host/draw/damage.h"
+#include "host/draw/rasteriser.h"
 #include "host/draw/texture.h"
 
 namespace nocturo {
@@ -23,7 +24,7 @@ class SoftwareRenderer : public Renderer {
   Bitmap Capture(const DrawList& frame) override { return Draw(frame).ToOpaqueBitmap(); }
 
   Pixmap Draw(const DrawList& frame);
-  // Blends one quad onto the canvas; nothing for a texture that has been freed.
+  // Blends one quad onto the canvas afresh, keeping nothing; nothing for a texture that has been freed.
   void DrawQuad(const Quad& quad, Pixmap& canvas);
   // Draws the frame within the areas only, over what the canvas holds, each quad within its reach. Each of their
   // pixels comes out as in a whole frame, since a quad is clipped and not moved.
@@ -34,7 +35,11 @@ class SoftwareRenderer : public Renderer {
   Texture* FindTexture(TextureId texture);
 
  private:
+  // The same, through the pictures kept from the drawings before.
+  void DrawKept(const Quad& quad, Pixmap& canvas);
+
   std::map<TextureId, Texture> textures;
+  DrawnPictures drawn;
   TextureId lastId = kNoTexture;
 };
 
