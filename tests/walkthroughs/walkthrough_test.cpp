@@ -64,7 +64,6 @@ const std::map<std::string, std::vector<std::string>> kSeeThrough = {
 
 // Scripts whose rooms still have a tap area that does not cover what is drawn, with what the check finds.
 const std::map<std::string, std::string> kTapAreasToMend = {
-    {"stage26", "a note that the full-grown boss sings lies over the door's frame"},
     {"stage27", "the hero's tap areas take some of the open locker around his hair and shoulders"},
 };
 
