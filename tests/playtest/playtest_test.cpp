@@ -147,6 +147,13 @@ std::string TapAreaScene(const std::string& target, const std::string& above) {
                      target, above);
 }
 
+// A button with a picture of its own and a tap area as `rect` around it.
+std::string Button(const std::string& rect) {
+  return fmt::format(
+      R"(<object name="button" at="400 300" rect="{}" tap="MaskedWindow.Show"><object picture="app_icon"/></object>)",
+      rect);
+}
+
 TEST(TapAreaCheck, FindsPicturesThatTakeNoPressesAndPressesThatPassThrough) {
   const std::string sticker = R"(<object name="sticker" picture="app_icon" at="400 560"/>)";
   const struct {
@@ -162,6 +169,11 @@ TEST(TapAreaCheck, FindsPicturesThatTakeNoPressesAndPressesThatPassThrough) {
       {"", sticker, "--see-through=sticker", ""},
       {"", R"(<object name="sticker" picture="app_icon" at="400 560" hit="true"/>)", "", ""},
       {"", R"(<object name="panel" rect="0 0 640 1136" hit="true"/>)", "", ""},
+      // A button's unseen tap area, in front, reaches over a sticker far from the button's own picture, or only a
+      // finger's slip from it.
+      {"", R"(<object name="sticker" picture="app_icon" at="160 300"/>)" + Button("-220 -80 300 160"), "",
+       "a press on sticker (app_icon) in 180 222 58 156 reaches the tap area of button, far from what it draws"},
+      {"", R"(<object name="sticker" picture="app_icon" at="250 300"/>)" + Button("-96 -80 192 160"), "", ""},
   };
   for (const auto& [target, above, option, fault] : cases) {
     SCOPED_TRACE(target + above + option);

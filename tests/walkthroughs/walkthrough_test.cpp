@@ -62,23 +62,17 @@ const std::map<std::string, std::vector<std::string>> kSeeThrough = {
     {"stage24", {"obj_aircleaner2/scent"}},
 };
 
-// Scripts whose rooms still have a tap area that does not cover what is drawn, with what the check finds.
-const std::map<std::string, std::string> kTapAreasToMend = {
-    {"stage26", "a note that the full-grown boss sings lies over the door's frame"},
-    {"stage27", "the hero's tap areas take some of the open locker around his hair and shoulders"},
-};
-
-// Before each action of a script, a tappable thing in sight takes the presses on nearly all that it draws, and no
-// press on a picture reaches another thing behind it. Tolerances, as playtest/tap_areas.cpp sets them: a picture is
-// seen where it is at least half opaque, so shadows and glows are not; a fault counts where it fills a square of 16
-// units, so outlines and edges do not; a thing takes 95% of what it shows; what a full-screen tint or a tap area over
-// 90% of the screen lies on is out of play; and the pictures named above let presses through.
+// Before each action of a script, a tappable thing in sight takes the presses on nearly all that it draws, no press on
+// a picture reaches another thing behind it, and none reaches a thing in front only by a tap area that stretches far
+// past what that thing draws. Tolerances, as playtest/tap_areas.cpp sets them: a picture is seen where it is at least
+// half opaque, so shadows and glows are not; a fault counts where it fills a square of 16 units, so outlines and edges
+// do not; a thing takes 95% of what it shows; an unseen tap area may stray 24 units past its thing's picture, enough
+// for the least tap area of 72 units around a thing of 24, over the room's own pictures (half the screen or more) as
+// far as it likes, and over the thing or group that it is part of; what a full-screen tint or a tap area over 90% of
+// the screen lies on is out of play; and the pictures named above let presses through.
 class TapAreas : public testing::TestWithParam<std::string> {};
 
 TEST_P(TapAreas, CoverWhatIsDrawn) {
-  if (const auto known = kTapAreasToMend.find(GetParam()); known != kTapAreasToMend.end()) {
-    GTEST_SKIP() << "not yet mended: " << known->second;
-  }
   std::vector<std::string> command = {kPlaytest, "--check-tap-areas"};
   if (const auto names = kSeeThrough.find(GetParam()); names != kSeeThrough.end()) {
     for (const std::string& name : names->second) command.push_back("--see-through=" + name);

@@ -28,6 +28,12 @@ constexpr float kNearlyAll = 0.95f;
 // A tap area that covers this share of the screen is a panel or a "tap anywhere to go on": what lies below it is out
 // of play, and presses that pictures above it let through are meant for it.
 constexpr float kScreenShare = 0.9f;
+// A tap area with nothing of its own to show may stretch this far, in design units, past what its thing draws and
+// over another picture in front of it: enough for the least tap area around a thing half its size, and a finger's
+// slip, but not for a box that takes the presses on a neighbour's arm.
+constexpr float kStray = 24;
+// A picture that covers this share of the screen is the room itself, over which tap areas stretch as they must.
+constexpr float kBackdropShare = 0.5f;
 // Cells to a side of the bins in which the things that take presses are sorted, for speed.
 constexpr int kBin = 8;
 
@@ -41,6 +47,7 @@ struct Fault {
   const Object* drawn = nullptr;
   const Object* taker = nullptr;
   bool isOwn = false;
+  bool isOver = false;  // the taker's tap area lies over `drawn`, but its picture does not
 
   auto operator<=>(const Fault&) const = default;
 };
@@ -135,7 +142,9 @@ class Survey {
   void FindOwners(SoftwareRenderer& renderer, const std::vector<std::string>& seeThrough);
   void Route();
   Grid Judge();
-  std::optional<Fault> JudgeCell(int owner, Object* hit);
+  std::optional<Fault> JudgeCell(int column, int row, Object* hit);
+  bool IsNear(int column, int row, const Object* taker);
+  bool IsOnePiece(const Object& drawn, const Object& taker) const;
   std::vector<std::string> Report(const Grid& faults);
   Object* TapTargetOf(Object* object);
 
@@ -156,7 +165,9 @@ class Survey {
   std::map<const Object*, const Object*> standsFor;  // a picture that takes no taps, and the unseen area it shows
 
   std::vector<Fault> kinds;
-  std::map<const Object*, std::pair<int, int>> shares;  // cells drawn, and taken, by tappable things
+  std::map<const Object*, std::pair<int, int>> shares;    // cells drawn, and taken, by tappable things
+  std::map<const Object*, std::vector<bool>> nearThings;  // for each cell: within kStray of what a taker draws
+  std::set<const Object*> backdrops;                      // the rooms' own pictures
 };
 
 Survey::Survey(Engine& engine, SoftwareRenderer& renderer, const std::vector<std::string>& seeThrough)
@@ -179,6 +190,11 @@ void Survey::SortTakers() {
   bins.resize(static_cast<std::size_t>(binColumns) * binRows);
   const Rect screen = view.toPixels.Bounds(view.visible);
   for (const Placement& placement : placements) {
+    if (const Image* image = placement.object->Get<Image>(); image && image->picture) {
+      const Rect drawn = view.toPixels.Bounds(placement.transform.Bounds(image->Box())).Intersection(screen);
+      if (drawn.width * drawn.height >= kBackdropShare * screen.width * screen.height)
+        backdrops.insert(placement.object);
+    }
     if (!TakesHits(*placement.object) || !placement.blocksRaycasts || placement.alpha <= 0) continue;
     const Image& image = placement.object->Require<Image>();
     const Rect area = view.toPixels.Bounds(placement.transform.Bounds(image.HitBox()).Intersection(placement.clip));
@@ -255,7 +271,56 @@ void Survey::Route() {
   }
 }
 
-std::optional<Fault> Survey::JudgeCell(int owner, Object* hit) {
+// Whether the taker is part of the drawn thing, as a drawer is of its shelf, or of the group that the drawn picture
+// belongs to, as the button is of the copier. The room itself is no such group.
+bool Survey::IsOnePiece(const Object& drawn, const Object& taker) const {
+  if (IsWithin(&taker, drawn)) return true;
+  const Object* group = drawn.Parent();
+  if (!group || !group->Parent() || !IsWithin(&taker, *group)) return false;
+  return std::ranges::none_of(backdrops, [&](const Object* backdrop) { return IsWithin(backdrop, *group); });
+}
+
+// Whether what `taker` draws, or a picture that its unseen area stands for, lies within kStray of the cell.
+bool Survey::IsNear(int column, int row, const Object* taker) {
+  auto [known, isNew] = nearThings.try_emplace(taker);
+  std::vector<bool>& near = known->second;
+  if (isNew) {
+    const float unitsPerCell = kStep / view.toPixels.xAxis.Length();
+    const int reach = static_cast<int>(std::lround(kStray / unitsPerCell));
+    std::vector<bool> own(owners.cells.size(), false);
+    std::map<int, bool> belongs;  // by placement
+    for (std::size_t i = 0; i < own.size(); ++i) {
+      const int owner = owners.cells[i];
+      if (owner < 0) continue;
+      const auto [answer, isFirst] = belongs.try_emplace(owner, false);
+      if (isFirst) {
+        const Object* drawn = placements[owner].object;
+        const auto area = standsFor.find(drawn);
+        answer->second = IsWithin(drawn, *taker) || (area != standsFor.end() && area->second == taker);
+      }
+      own[i] = answer->second;
+    }
+    // Grows what it draws by `reach` cells, across and then down.
+    std::vector<bool> across(own.size(), false);
+    for (int r = 0; r < owners.rows; ++r) {
+      for (int c = 0, last = -3 * reach - 1; c < owners.columns + reach; ++c) {
+        if (c < owners.columns && own[owners.Index(c, r)]) last = c;
+        if (c - reach >= 0 && c - last <= 2 * reach) across[owners.Index(c - reach, r)] = true;
+      }
+    }
+    near.assign(own.size(), false);
+    for (int c = 0; c < owners.columns; ++c) {
+      for (int r = 0, last = -3 * reach - 1; r < owners.rows + reach; ++r) {
+        if (r < owners.rows && across[owners.Index(c, r)]) last = r;
+        if (r - reach >= 0 && r - last <= 2 * reach) near[owners.Index(c, r - reach)] = true;
+      }
+    }
+  }
+  return near[owners.Index(column, row)];
+}
+
+std::optional<Fault> Survey::JudgeCell(int column, int row, Object* hit) {
+  const int owner = owners.At(column, row);
   Object* drawn = placements[owner].object;
   const Object* taker = TapTargetOf(hit);
   const Object* own = TapTargetOf(drawn);
@@ -272,19 +337,23 @@ std::optional<Fault> Survey::JudgeCell(int owner, Object* hit) {
   }
   // Any other picture, such as a thought bubble, hands its presses on to what lies behind it: that may only be the
   // thing that it belongs to, or the unseen area that stands for it.
-  if (!taker || taker == own || hit == catcher || IsWithin(drawn, *taker) || owner < order.at(hit)) return std::nullopt;
+  if (!taker || taker == own || hit == catcher || IsWithin(drawn, *taker)) return std::nullopt;
   const auto area = standsFor.find(drawn);
   if (area != standsFor.end() && area->second == taker) return std::nullopt;
-  return Fault{drawn, taker, false};
+  if (owner > order.at(hit)) return Fault{drawn, taker, false};
+  // A thing in front may take the presses on it with its picture, or with an unseen area close around what it draws.
+  if (!IsUnseenArea(*hit) || backdrops.contains(drawn) || IsOnePiece(*drawn, *taker) || IsNear(column, row, taker)) {
+    return std::nullopt;
+  }
+  return Fault{drawn, taker, false, true};
 }
 
 Grid Survey::Judge() {
   Grid faults(frame.size, kUnseen);
   for (int row = 0; row < owners.rows; ++row) {
     for (int column = 0; column < owners.columns; ++column) {
-      const int owner = owners.At(column, row);
-      if (owner < 0) continue;
-      const std::optional<Fault> fault = JudgeCell(owner, hits[owners.Index(column, row)]);
+      if (owners.At(column, row) < 0) continue;
+      const std::optional<Fault> fault = JudgeCell(column, row, hits[owners.Index(column, row)]);
       if (!fault) continue;
       const auto known = std::ranges::find(kinds, *fault);
       faults.At(column, row) = static_cast<int>(known - kinds.begin());
@@ -319,6 +388,11 @@ std::vector<std::string> Survey::Report(const Grid& faults) {
     const auto& [cells, box] = cellsAndBox;
     const Fault& fault = kinds[kind];
     const std::string where = fmt::format("{:.0f} {:.0f} {:.0f} {:.0f}", box.x, box.y, box.width, box.height);
+    if (fault.isOver) {
+      lines.emplace_back(cells, fmt::format("a press on {} in {} reaches the tap area of {}, far from what it draws",
+                                            Describe(fault.drawn), where, Describe(fault.taker)));
+      continue;
+    }
     if (!fault.isOwn) {
       lines.emplace_back(cells, fmt::format("a press on {} in {} reaches {}, which lies behind it",
                                             Describe(fault.drawn), where, Describe(fault.taker)));
