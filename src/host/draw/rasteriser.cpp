@@ -7,6 +7,7 @@ namespace nocturo {
 namespace {
 
 constexpr Pixel kWhitePixel = 0xffffffff;
+constexpr float kFarLeft = -(1 << 24);
 
 // A texture coordinate with 16 bits of fraction.
 using Fixed = std::int64_t;
@@ -66,7 +67,8 @@ class QuadScan {
     if (area.IsEmpty() || !std::isfinite(area.width + area.height)) return;
     // Every row is worked out from the quad's own first column, so that a clip decides which pixels are drawn but
     // not what they become: a part redrawn comes out as in the whole frame.
-    const int first = FirstPixelFrom(bounds.x);
+    // A quad that reaches absurdly far to the left counts from a column that an int can hold.
+    const int first = FirstPixelFrom(std::max(bounds.x, kFarLeft));
     for (int y = FirstPixelFrom(area.y); y < FirstPixelFrom(area.Bottom()); ++y) {
       DrawRow(canvas.Row(y), y, first, FirstPixelFrom(area.x), FirstPixelFrom(area.Right()));
     }
