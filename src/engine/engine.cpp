@@ -61,7 +61,7 @@ void Engine::EndFrame() {
 
 void Engine::UpdateView() { view = View::Of(view.windowSize, FindComponent<Camera>(), FindComponent<CanvasScaler>()); }
 
-DrawList Engine::BuildFrame() {
+DrawList Engine::BuildFrame(std::vector<const Object*>* drawers) {
   library.BeginFrame();
   for (auto& [path, typeface] : typefaces) typeface.Trim();
 
@@ -70,6 +70,7 @@ DrawList Engine::BuildFrame() {
     if (placement.alpha <= 0 || placement.clip.IsEmpty()) continue;
     Painter painter(frame, view, placement);
     placement.object->Notify([&](Component& component) { component.Draw(painter); });
+    if (drawers) drawers->resize(frame.quads.size(), placement.object);
   }
   // The old scene's pictures go only now, so that those which both scenes show are not loaded again.
   if (std::exchange(isSceneNew, false)) library.FreeIdleTextures();

@@ -39,8 +39,9 @@ class Engine {
   void Open(std::string scene);
   // One step of 1/60 s.
   void Step();
-  // What is on the screen now. The host need not draw a frame that equals the last one.
-  DrawList BuildFrame();
+  // What is on the screen now. The host need not draw a frame that equals the last one. With `drawers`, the object
+  // that drew each quad, for tools that look at what the player sees.
+  DrawList BuildFrame(std::vector<const Object*>* drawers = nullptr);
 
   // Events, in window pixels. They take effect at once.
   void Resize(Vec2 windowSize);

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
@@ -133,6 +134,48 @@ TEST_F(PlaytestTest, WritesShotsFilmsAndPages) {
        {std::pair{"shot " + file, 640}, {"film " + file + " 2 0.1", 646}, {"pages " + file, 1932}}) {
     ASSERT_EQ(Play(command).exitCode, 0);
     EXPECT_EQ(DecodeImage(ReadFile(file).value(), 1 << 24).value().width, width);
+  }
+}
+
+// A tappable icon, with what the case sets on it and what it lays over it.
+std::string TapAreaScene(const std::string& target, const std::string& above) {
+  return fmt::format(R"(<scene>
+  <object name="target" picture="app_icon" at="320 560" tap="MaskedWindow.Show" {}/>
+  {}
+  <object name="mask" rect="0 0 640 1136" hit="false"><MaskedWindow/></object>
+</scene>)",
+                     target, above);
+}
+
+TEST(TapAreaCheck, FindsPicturesThatTakeNoPressesAndPressesThatPassThrough) {
+  const std::string sticker = R"(<object name="sticker" picture="app_icon" at="400 560"/>)";
+  const struct {
+    std::string target;
+    std::string above;
+    std::string option;
+    std::string fault;  // none when empty
+  } cases[] = {
+      {"", "", "", ""},
+      {R"(hitBox="-80 -80 80 160")", "", "",
+       "target (app_icon) takes the presses on 49% of what it shows; in 320 482 78 156 they reach nothing"},
+      {"", sticker, "", "a press on sticker (app_icon) in 322 482 78 156 reaches target (app_icon)"},
+      {"", sticker, "--see-through=sticker", ""},
+      {"", R"(<object name="sticker" picture="app_icon" at="400 560" hit="true"/>)", "", ""},
+      {"", R"(<object name="panel" rect="0 0 640 1136" hit="true"/>)", "", ""},
+  };
+  for (const auto& [target, above, option, fault] : cases) {
+    SCOPED_TRACE(target + above + option);
+    const FixtureContent content(TapAreaScene(target, above));
+    ReplaceFile(content.Path() / "script.txt", "press target\n");
+    std::vector<std::string> command = {kPlaytest, "--content", content.Path(), "--check-tap-areas"};
+    if (!option.empty()) command.push_back(option);
+    command.push_back(content.Path() / "script.txt");
+    const ProcessResult result = RunProcess(command);
+    if (fault.empty()) {
+      EXPECT_EQ(result.exitCode, 0) << result.errors;
+    } else {
+      EXPECT_THAT(result.errors, HasSubstr(fault));
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 
 #include "host/file_storage.h"
 #include "support/process.h"
@@ -41,6 +42,53 @@ TEST_P(Walkthrough, Plays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, Walkthrough, testing::ValuesIn(ScriptNames()), TestName);
+
+// Pictures that are meant to let presses through to what lies behind them, by script.
+const std::vector<std::string> kBattleEffects = {
+    // The fighters, the sparks and damage numbers of each blow, and the flames of a part that revives all play over
+    // the company's parts, which the player keeps hitting through them.
+    "fighter",    "ally",        "striker",       "hits_Body",     "hits_C_Head",    "hits_L_Arm",    "hits_L_Head",
+    "hits_R_Arm", "hits_R_Head", "revival_L_Arm", "revival_R_Arm", "revival_L_Head", "revival_R_Head"};
+const std::map<std::string, std::vector<std::string>> kSeeThrough = {
+    {"finale", kBattleEffects},
+    {"stage31", kBattleEffects},
+    // The crash that breaks the wall plays over the hole that it leaves.
+    {"stage04", {"obj_anime1/crash", "obj_anime1/ride"}},
+    // The key is seen, and taken, through the glass as the bell jar tips away.
+    {"stage10", {"bellJar"}},
+    // The cue beckons at the pipe that it lies over.
+    {"stage21", {"actionCue"}},
+    // The scent of lavender drifts from the cleaner across the door.
+    {"stage24", {"obj_aircleaner2/scent"}},
+};
+
+// Scripts whose rooms still have a tap area that does not cover what is drawn, with what the check finds.
+const std::map<std::string, std::string> kTapAreasToMend = {
+    {"stage26", "a note that the full-grown boss sings lies over the door's frame"},
+    {"stage27", "the hero's tap areas take some of the open locker around his hair and shoulders"},
+};
+
+// Before each action of a script, a tappable thing in sight takes the presses on nearly all that it draws, and no
+// press on a picture reaches another thing behind it. Tolerances, as playtest/tap_areas.cpp sets them: a picture is
+// seen where it is at least half opaque, so shadows and glows are not; a fault counts where it fills a square of 16
+// units, so outlines and edges do not; a thing takes 95% of what it shows; what a full-screen tint or a tap area over
+// 90% of the screen lies on is out of play; and the pictures named above let presses through.
+class TapAreas : public testing::TestWithParam<std::string> {};
+
+TEST_P(TapAreas, CoverWhatIsDrawn) {
+  if (const auto known = kTapAreasToMend.find(GetParam()); known != kTapAreasToMend.end()) {
+    GTEST_SKIP() << "not yet mended: " << known->second;
+  }
+  std::vector<std::string> command = {kPlaytest, "--check-tap-areas"};
+  if (const auto names = kSeeThrough.find(GetParam()); names != kSeeThrough.end()) {
+    for (const std::string& name : names->second) command.push_back("--see-through=" + name);
+  }
+  command.push_back(kFolder / (GetParam() + ".txt"));
+  const ProcessResult result = RunProcess(command);
+  EXPECT_EQ(result.exitCode, 0) << result.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, TapAreas, testing::ValuesIn(ScriptNames()), TestName);
 
 TEST(WholeGame, EarnsEverythingFromAnEmptySaveFolder) {
   const TemporaryFolder saves;

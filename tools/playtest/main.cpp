@@ -33,6 +33,11 @@ void DescribeArguments(CLI::App& app, Arguments& arguments) {
   app.add_option("--seed", arguments.options.seed, "The seed of all randomness")->capture_default_str();
   app.add_option("--scene", arguments.options.scene, "Start here instead of in the boot scene");
   app.add_option("--content", arguments.options.contentFolder, "The baked content (default: the build's)");
+  app.add_flag("--check-tap-areas", arguments.options.checkTapAreas,
+               "Before each action, fail where a tap area does not cover what is drawn");
+  app.add_option("--see-through", arguments.options.seeThrough,
+                 "With --check-tap-areas: an object whose pictures let presses through to what lies behind")
+      ->allow_extra_args(false);
   app.add_option("--lines-done", arguments.linesDone)->group("");
   app.add_flag("--temporary", arguments.isSaveFolderTemporary)->group("");
 }
@@ -100,6 +105,8 @@ bool Play(Arguments& arguments) {
                                     fmt::format("--seed={}", options.seed),
                                     fmt::format("--lines-done={}", arguments.linesDone)};
   if (arguments.isSaveFolderTemporary) words.push_back("--temporary");
+  if (options.checkTapAreas) words.push_back("--check-tap-areas");
+  for (const std::string& name : options.seeThrough) words.push_back("--see-through=" + name);
   if (!arguments.script.empty()) words.push_back(arguments.script);
 
   const std::vector<char*> argv = ArgumentVector(words);

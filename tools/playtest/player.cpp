@@ -74,14 +74,24 @@ void Player::Step(int frames) {
   for (int i = 0; i < frames; ++i) engine.Step();
 }
 
-void Player::Wait(double seconds) { Step(static_cast<int>(std::lround(seconds / kStepSeconds))); }
+void Player::Wait(double seconds) {
+  for (int frame = static_cast<int>(std::lround(seconds / kStepSeconds)); frame > 0; --frame) {
+    Step();
+    LookWhileWaiting(frame);
+  }
+}
 
 bool Player::WaitUntil(const std::function<bool()>& isTrue) {
   for (int frame = 0; frame < kPatienceFrames; ++frame) {
     if (isTrue()) return true;
     if (!DismissAdvert()) Step();
+    LookWhileWaiting(frame);
   }
   return isTrue();
+}
+
+void Player::LookWhileWaiting(int frame) {
+  if (whileWaiting && frame % kFramesBetweenLooks == kFramesBetweenLooks - 1) whileWaiting();
 }
 
 void Player::TapAt(Vec2 point, int frames) {
@@ -212,6 +222,7 @@ void Player::GetReady(std::string_view target) {
   const auto isClear = [&] { return !IsFading() && (target == kAdvertClose || !Find(kAdvertClose)); };
   if (!WaitUntil(isClear)) throw PlayFailure("expected a clear screen, but a fade or an advert stays on it");
   Settle();
+  if (beforeAction) beforeAction();
 }
 
 bool Player::IsFading() { return ComponentAbove<ScreenFade>(Sight(engine).At(engine.view.visible.Centre())); }

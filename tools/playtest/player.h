@@ -49,11 +49,18 @@ class Player {
   // Waits until no view glides any more.
   void Settle();
 
+  // Runs when the screen is clear for the next action, before it acts.
+  std::function<void()> beforeAction;
+  // Runs every kFramesBetweenLooks frames while the player waits, as the room goes on moving.
+  std::function<void()> whileWaiting;
+  static constexpr int kFramesBetweenLooks = 30;
+
   // Since the last tap was lifted, or the last drag arrived.
   double SecondsSinceAction() const { return static_cast<double>(engine.clock.frame - actionFrame) * kStepSeconds; }
 
  private:
   void GetReady(std::string_view target = {});
+  void LookWhileWaiting(int frame);
   bool DismissAdvert();
   bool IsFading();
   Object& Locate(const std::string& name);

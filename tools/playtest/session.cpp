@@ -1,11 +1,13 @@
 #include "playtest/session.h"
 
 #include <span>
+
 #include "app/components.h"
 #include "host/app_lifecycle.h"
 #include "playtest/failure.h"
 #include "playtest/game_state.h"
 #include "playtest/monkey.h"
+#include "playtest/tap_areas.h"
 
 namespace nocturo {
 namespace {
@@ -27,9 +29,11 @@ int Count(int number) {
 
 Session::Session(const Options& options)
     : host(options.contentFolder, options.saveFolder),
+      seeThrough(options.seeThrough),
       engine(host, GameComponents(), options.seed),
       firstScene(options.scene) {
   engine.Resize(options.size);
+  if (options.checkTapAreas) player.beforeAction = player.whileWaiting = [this] { CheckTapAreas(); };
   AddBasicCommands();
   AddActions();
   AddScriptWords();
@@ -66,6 +70,15 @@ void Session::Open(const std::string& scene) {
   isBooted = true;
   PrepareForScene(scene);
   engine.Open(scene);
+}
+
+void Session::CheckTapAreas() {
+  if (IsMasked()) return;
+  const std::vector<std::string> faults = TapAreaCheck(engine, host.renderer, seeThrough).Faults();
+  if (!faults.empty()) {
+    throw PlayFailure("expected the tap areas in scene {} to cover what is drawn, but {}", ActiveSceneName(),
+                      fmt::join(faults, "; "));
+  }
 }
 
 void Session::AddAction(const std::string& word, Handler handler) {

@@ -18,6 +18,10 @@ class Session {
     std::string scene;
     Vec2 size = kDesignSize;
     std::uint32_t seed = 1;
+    // Before every action, and while the player waits, whether the tap areas cover what is drawn wherever the mask is
+    // down; the check lets presses through the pictures of `seeThrough` objects.
+    bool checkTapAreas = false;
+    std::vector<std::string> seeThrough;
   };
 
   explicit Session(const Options& options);
@@ -43,8 +47,10 @@ class Session {
   void AddPointerEvent(const std::string& word, void (Engine::*event)(Vec2, int));
   void Open(const std::string& scene);
   void Boot();
+  void CheckTapAreas();
 
   HeadlessHost host;
+  std::vector<std::string> seeThrough;
   Engine engine;
   Player player{engine};
   Expectations expectations{engine, host.speaker, player};

@@ -27,11 +27,6 @@ const std::vector<Vec2>& ProbeOffsets() {
   return offsets;
 }
 
-bool IsWithin(const Object* object, const Object& ancestor) {
-  while (object && object != &ancestor) object = object->Parent();
-  return object != nullptr;
-}
-
 const Object* DragTarget(const Object* hit) {
   const auto takesDrags = [](const auto& component) {
     return component->IsActiveAndEnabled() && component->TakesDrags();
@@ -41,6 +36,11 @@ const Object* DragTarget(const Object* hit) {
 }
 
 }  // namespace
+
+bool IsWithin(const Object* object, const Object& ancestor) {
+  while (object && object != &ancestor) object = object->Parent();
+  return object != nullptr;
+}
 
 bool HasPath(const Object& object, std::string_view path) {
   if (object.name == path) return true;

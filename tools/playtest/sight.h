@@ -46,6 +46,8 @@ class Sight {
 };
 
 bool HasPath(const Object& object, std::string_view path);
+// Whether the object is the ancestor or lies below it.
+bool IsWithin(const Object* object, const Object& ancestor);
 // Whether the scene has such an object, shown or not.
 bool SceneHas(Engine& engine, std::string_view path);
 // The object's name after those of its named ancestors, for messages.

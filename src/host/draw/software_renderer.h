@@ -28,12 +28,12 @@ class SoftwareRenderer : public Renderer {
   void Redraw(const Reaching& frame, std::span<const Rect> areas, Pixmap& canvas);
   // The whole pixels that the quad may change: none where its texture is clear.
   Rect Reach(const Quad& quad);
+  // Blends one quad onto the canvas; nothing for a texture that has been freed.
+  void DrawQuad(const Quad& quad, Pixmap& canvas);
   // Null for a texture that has been freed.
   Texture* FindTexture(TextureId texture);
 
  private:
-  void DrawQuad(const Quad& quad, Pixmap& canvas);
-
   std::map<TextureId, Texture> textures;
   TextureId lastId = kNoTexture;
 };
