@@ -97,8 +97,6 @@ class GpuDisplay : public Display {
   Rect batchClip;
 };
 
-// SDL's own software triangles do not filter, so our renderer draws what has changed into a canvas that it keeps, and
-// only that is converted and copied.
 // A window's surface is almost always red and blue swapped from our pixels, and SDL's general conversion is slow.
 void CopyToSurface(const Pixmap& pixels, const SDL_Rect& place, SDL_Surface& surface) {
   Uint8* corner = static_cast<Uint8*>(surface.pixels) + std::ptrdiff_t{place.y} * surface.pitch +
@@ -119,6 +117,8 @@ void CopyToSurface(const Pixmap& pixels, const SDL_Rect& place, SDL_Surface& sur
   }
 }
 
+// SDL's own software triangles do not filter, so our renderer draws what has changed into a canvas that it keeps, and
+// only that is converted and copied.
 class SoftwareDisplay : public Display {
  public:
   SoftwareDisplay(SDL_Window& window, SoftwareRenderer& renderer) : window(window), canvas(renderer) {}
