@@ -15,6 +15,7 @@
 #include "desktop/virtual_desktop.h"
 #include "engine/base/log.h"
 #include "host/window/game_loop.h"
+#include "playtest/command.h"
 #include "text/const.h"
 
 namespace nocturo {
@@ -93,15 +94,6 @@ double MeasureLaunch(const VirtualDesktop& desktop) {
   fmt::print("launch to first frame: {:.0f} ms, {:.2f} times the bare program's {:.0f} ms\n", Median(gameTimes),
              Median(gameTimes) / Median(bareTimes), Median(bareTimes));
   return bare.mebibytes;
-}
-
-Vec2 ParseSize(const std::string& size) {
-  int width = 0;
-  int height = 0;
-  if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width < 1 || height < 1) {
-    throw std::runtime_error("expected a size such as 640x1136, but saw " + size);
-  }
-  return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 struct Rest {
