@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace nocturo {
 namespace {
@@ -30,15 +31,32 @@ inline Pixel Tinted(Pixel pixel, Pixel tint) {
   return product;
 }
 
+// Asks for the memory that will soon be read. A hint outside the texture does no harm.
+void Prefetch(const Pixel* texel, std::ptrdiff_t offset) {
+  __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(texel) +
+                                                   static_cast<std::uintptr_t>(offset) * sizeof(Pixel)));
+}
+
 // Filters `count` pixels along a line through the texture, from u v on, each of whose four texels lies inside it: away
 // from its last column and row. A neighbour without weight is read but changes nothing. Kept apart from the rest, with
 // nothing but locals, so that the loop runs in registers.
-void FilterInside(const Pixmap& texture, Fixed u, Fixed v, Fixed du, Fixed dv, Pixel tint, int count,
-                  Pixel* __restrict out) {
+//
+// A moving picture is read anew each frame, mostly from beyond the processor's caches, so the texels a little further
+// along this row and those that the row of pixels below will read, `below` texels on, are asked for ahead.
+void FilterInside(const Pixmap& texture, Fixed u, Fixed v, Fixed du, Fixed dv, std::ptrdiff_t below, Pixel tint,
+                  int count, Pixel* __restrict out) {
+  constexpr int kAhead = 16;  // pixels, and a hint every half of that
   const Pixel* __restrict texels = texture.pixels.data();
   const std::ptrdiff_t stride = texture.width;
+  const std::ptrdiff_t ahead = ((kAhead * dv) >> 16) * stride + ((kAhead * du) >> 16);
   for (int x = 0; x < count; ++x, u += du, v += dv) {
     const Pixel* upperLeft = texels + (v >> 16) * stride + (u >> 16);
+    if (x % (kAhead / 2) == 0) {
+      Prefetch(upperLeft, ahead);
+      Prefetch(upperLeft, ahead + stride);
+      Prefetch(upperLeft, below + stride);
+      Prefetch(upperLeft, below + 2 * stride);
+    }
     out[x] =
         Filtered(upperLeft[0], upperLeft[1], upperLeft[stride], upperLeft[stride + 1], u >> 8 & 0xff, v >> 8 & 0xff);
   }
@@ -151,6 +169,8 @@ class QuadScan {
     const Vec2 stride = toTexels.ApplyToVector(toShare.xAxis);
     du = ToFixed(stride.x);
     dv = ToFixed(stride.y);
+    const Vec2 down = toTexels.ApplyToVector(toShare.yAxis);
+    below = static_cast<std::ptrdiff_t>(std::floor(down.y)) * texture->width + static_cast<std::ptrdiff_t>(down.x);
   }
 
   // Nothing for a quad that shows nothing.
@@ -186,7 +206,7 @@ class QuadScan {
       const TexelRows rows(*texture, v);
       const Span inside = Inside(u, v, 0, count);
       for (int x = 0; x < inside.from; ++x) out[x] = Tinted(rows.At(u + x * du), tint);
-      FilterInside(*texture, u + inside.from * du, v, du, 0, tint, inside.to - inside.from, out + inside.from);
+      FilterInside(*texture, u + inside.from * du, v, du, 0, below, tint, inside.to - inside.from, out + inside.from);
       for (int x = inside.to; x < count; ++x) out[x] = Tinted(rows.At(u + x * du), tint);
       return;
     }
@@ -202,7 +222,7 @@ class QuadScan {
     sampled(cover.from, cover.wholeFrom, false);
     const Span inside = Inside(u, v, cover.wholeFrom, cover.wholeTo);
     sampled(cover.wholeFrom, inside.from, true);
-    FilterInside(*texture, u + inside.from * du, v + inside.from * dv, du, dv, tint, inside.to - inside.from,
+    FilterInside(*texture, u + inside.from * du, v + inside.from * dv, du, dv, below, tint, inside.to - inside.from,
                  out + inside.from);
     sampled(inside.to, cover.wholeTo, true);
     sampled(cover.wholeTo, cover.to, false);
@@ -302,6 +322,7 @@ class QuadScan {
   Transform toTexels;
   Fixed du = 0;
   Fixed dv = 0;
+  std::ptrdiff_t below = 0;  // texels from where a pixel reads to where the pixel below it does
 };
 
 PixelBox Target(const Quad& quad, const Pixmap& canvas) { return PixelBox(quad.clip).Within(Whole(canvas)); }
