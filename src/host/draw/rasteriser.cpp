@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 
+#include "host/draw/blend.h"
+
 namespace nocturo {
 namespace {
 
@@ -52,17 +54,6 @@ inline Pixel Tinted(Pixel pixel, Pixel tint) {
   for (const int shift : {0, 8, 16, 24})
     product |= ((pixel >> shift & 0xff) * ((tint >> shift & 0xff) + 1) >> 8) << shift;
   return product;
-}
-
-inline Pixel Over(Pixel source, Pixel below) {
-  const unsigned alpha = source >> 24;
-  if (alpha == 255) return source;
-  if (alpha == 0) return below;
-  return source + Narrow(Mix(Widen(below), 0, alpha));
-}
-
-void BlendRow(const Pixel* source, Pixel* target, int count) {
-  for (int x = 0; x < count; ++x) target[x] = Over(source[x], target[x]);
 }
 
 // The first pixel whose centre lies at or beyond the coordinate.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/draw/blend.h"
 #include "host/draw/image_codec.h"
 #include "host/draw/rasteriser.h"
 
@@ -37,7 +38,7 @@ void SoftwareRenderer::Redraw(const Reaching& frame, std::span<const Rect> areas
     if (area.IsEmpty()) continue;
     const auto [left, top, width, height] = area;
     for (int y = static_cast<int>(top); y < static_cast<int>(top + height); ++y) {
-      std::fill_n(canvas.Row(y) + static_cast<int>(left), static_cast<int>(width), background);
+      FillRow(canvas.Row(y) + static_cast<int>(left), static_cast<int>(width), background);
     }
     for (std::size_t i = 0; i < frame.frame.quads.size(); ++i) {
       Quad quad = frame.frame.quads[i];
