@@ -242,18 +242,23 @@ class QuadScan {
 
 PixelBox Target(const Quad& quad, const Pixmap& canvas) { return PixelBox(quad.clip).Within(Whole(canvas)); }
 
-}  // namespace
-
-void Rasterise(const Quad& quad, const Pixmap* texture, Pixmap& canvas) {
-  if (texture && texture->pixels.empty()) return;
-  const QuadScan scan(quad, texture);
+// Shades each row of the quad within its clip and blends it on, through a row kept by the caller.
+void Lay(const Quad& quad, const QuadScan& scan, std::vector<Pixel>& row, Pixmap& canvas) {
   const PixelBox box = scan.Reach().Within(Target(quad, canvas));
   if (box.IsEmpty()) return;
-  std::vector<Pixel> row(box.Width());
+  if (row.size() < static_cast<std::size_t>(box.Width())) row.resize(box.Width());
   for (int y = box.top; y < box.bottom; ++y) {
     scan.Shade(y, box.left, box.right, row.data());
     BlendRow(row.data(), canvas.Row(y) + box.left, box.Width());
   }
+}
+
+}  // namespace
+
+void Rasterise(const Quad& quad, const Pixmap* texture, Pixmap& canvas) {
+  if (texture && texture->pixels.empty()) return;
+  std::vector<Pixel> row;
+  Lay(quad, QuadScan(quad, texture), row, canvas);
 }
 
 std::size_t DrawnPictures::Hash::operator()(const Key& key) const {
@@ -273,7 +278,7 @@ std::size_t DrawnPictures::Hash::operator()(const Key& key) const {
 void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* texture, Pixmap& canvas) {
   if (texture && texture->pixels.empty()) return;
   const QuadScan scan(quad, texture);
-  if (scan.IsEvenFill()) return nocturo::Rasterise(quad, texture, canvas);
+  if (scan.IsEvenFill()) return Lay(quad, scan, row, canvas);
   Key key{quad,
           revision,
           texture ? texture->width : 0,
@@ -285,7 +290,7 @@ void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* text
   const bool isStill = !isNew && picture.lastUse < drawing;
   picture.lastUse = drawing;
   if (!picture.IsReady()) {
-    if (!isStill) return nocturo::Rasterise(quad, texture, canvas);
+    if (!isStill) return Lay(quad, scan, row, canvas);
     const PixelBox box = scan.Reach().Within(Whole(canvas));
     if (box.IsEmpty()) return;
     picture.pixels = Pixmap(box.Width(), box.bottom - box.top);

@@ -53,6 +53,7 @@ class DrawnPictures {
 
   std::unordered_map<Key, Picture, Hash> pictures;
   int drawing = 0;
+  std::vector<Pixel> row;  // of a quad drawn afresh
 };
 
 }  // namespace nocturo
