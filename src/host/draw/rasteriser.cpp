@@ -275,20 +275,29 @@ std::size_t DrawnPictures::Hash::operator()(const Key& key) const {
   return hash;
 }
 
-void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* texture, Pixmap& canvas) {
-  if (texture && texture->pixels.empty()) return;
-  const QuadScan scan(quad, texture);
-  if (scan.IsEvenFill()) return Lay(quad, scan, row, canvas);
+DrawnPictures::Key DrawnPictures::KeyOf(const Quad& quad, int revision, const Pixmap* texture, const Pixmap& canvas) {
   Key key{quad,
           revision,
           texture ? texture->width : 0,
           {static_cast<float>(canvas.width), static_cast<float>(canvas.height)}};
   key.quad.clip = {};
+  return key;
+}
+
+std::pair<DrawnPictures::Picture&, bool> DrawnPictures::Use(const Key& key) {
   const auto [found, isNew] = pictures.try_emplace(key);
   Picture& picture = found->second;
-  // A quad is kept once it has stood still from one drawing to the next.
   const bool isStill = !isNew && picture.lastUse < drawing;
   picture.lastUse = drawing;
+  return {picture, isStill};
+}
+
+void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* texture, Pixmap& canvas) {
+  if (texture && texture->pixels.empty()) return;
+  const QuadScan scan(quad, texture);
+  if (scan.IsEvenFill()) return Lay(quad, scan, row, canvas);
+  // A quad is kept once it has stood still from one drawing to the next.
+  const auto [picture, isStill] = Use(KeyOf(quad, revision, texture, canvas));
   if (!picture.IsReady()) {
     if (!isStill) return Lay(quad, scan, row, canvas);
     const PixelBox box = scan.Reach().Within(Whole(canvas));
@@ -323,6 +332,33 @@ void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* text
       }
     }
   }
+}
+
+bool DrawnPictures::Covers(const Quad& quad, int revision, const Pixmap* texture, const Pixmap& canvas) const {
+  const auto found = pictures.find(KeyOf(quad, revision, texture, canvas));
+  if (found == pictures.end() || !found->second.IsReady()) return false;
+  const Picture& picture = found->second;
+  const PixelBox area = Target(quad, canvas);
+  const int left = area.left - picture.left;
+  const int right = area.right - picture.left;
+  if (area.IsEmpty() || left < 0 || right > picture.pixels.width || area.top < picture.top ||
+      area.bottom > picture.top + picture.pixels.height) {
+    return false;
+  }
+  for (int y = area.top - picture.top; y < area.bottom - picture.top; ++y) {
+    const auto first = picture.runs.begin() + static_cast<std::ptrdiff_t>(picture.firstRuns[y]);
+    const auto last = picture.runs.begin() + static_cast<std::ptrdiff_t>(picture.firstRuns[y + 1]);
+    if (std::none_of(first, last,
+                     [&](const Run& run) { return run.isOpaque && run.left <= left && run.right >= right; })) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void DrawnPictures::Pass(const Quad& quad, int revision, const Pixmap* texture, const Pixmap& canvas) {
+  if ((texture && texture->pixels.empty()) || QuadScan(quad, texture).IsEvenFill()) return;
+  Use(KeyOf(quad, revision, texture, canvas));
 }
 
 // Wholly transparent pixels are left out, and an opaque stretch too short to be worth a copy of its own is blended.
