@@ -24,6 +24,49 @@ inline Pixel Filtered(Pixel upperLeft, Pixel upperRight, Pixel lowerLeft, Pixel 
       Mix(Mix(Widen(upperLeft), Widen(upperRight), across), Mix(Widen(lowerLeft), Widen(lowerRight), across), down));
 }
 
+inline Pixel Tinted(Pixel pixel, Pixel tint) {
+  if (tint == kWhitePixel || pixel == 0) return pixel;
+  Pixel product = 0;
+  for (const int shift : {0, 8, 16, 24})
+    product |= ((pixel >> shift & 0xff) * ((tint >> shift & 0xff) + 1) >> 8) << shift;
+  return product;
+}
+
+// Filters `count` pixels along a line through the texture, from u v on, each of whose four texels lies inside it: away
+// from its last column and row. A neighbour without weight is read but changes nothing. Kept apart from the rest, with
+// nothing but locals, so that the loop runs in registers.
+void FilterInside(const Pixmap& texture, Fixed u, Fixed v, Fixed du, Fixed dv, Pixel tint, int count,
+                  Pixel* __restrict out) {
+  const Pixel* __restrict texels = texture.pixels.data();
+  const std::ptrdiff_t stride = texture.width;
+  for (int x = 0; x < count; ++x, u += du, v += dv) {
+    const Pixel* upperLeft = texels + (v >> 16) * stride + (u >> 16);
+    out[x] =
+        Filtered(upperLeft[0], upperLeft[1], upperLeft[stride], upperLeft[stride + 1], u >> 8 & 0xff, v >> 8 & 0xff);
+  }
+  if (tint == kWhitePixel) return;
+  for (int x = 0; x < count; ++x) out[x] = Tinted(out[x], tint);
+}
+
+// The pixels x of [0, count) at which `start + x * step` lies in [0, limit).
+struct Span {
+  int from;
+  int to;
+};
+Span Within(Fixed start, Fixed step, Fixed limit, int count) {
+  if (step == 0) return start >= 0 && start < limit ? Span{0, count} : Span{0, 0};
+  // The first x at which the coordinate has reached `at`, going up, or has fallen below it, going down.
+  const auto firstFrom = [&](Fixed at) {
+    const Fixed distance = step > 0 ? at - start : start - at + 1;
+    const Fixed speed = step > 0 ? step : -step;
+    return distance <= 0 ? Fixed{0} : (distance + speed - 1) / speed;
+  };
+  const Fixed from = step > 0 ? firstFrom(0) : firstFrom(limit);
+  const Fixed to = step > 0 ? firstFrom(limit) : firstFrom(0);
+  const auto column = [&](Fixed x) { return static_cast<int>(std::clamp<Fixed>(x, 0, count)); };
+  return {column(from), std::max(column(from), column(to))};
+}
+
 // The texture rows around a height. A neighbour without weight is not read, which keeps the last row and column inside
 // the texture.
 struct TexelRows {
@@ -47,14 +90,6 @@ struct TexelRows {
   unsigned down = 0;
   const Pixel* lower = nullptr;
 };
-
-inline Pixel Tinted(Pixel pixel, Pixel tint) {
-  if (tint == kWhitePixel || pixel == 0) return pixel;
-  Pixel product = 0;
-  for (const int shift : {0, 8, 16, 24})
-    product |= ((pixel >> shift & 0xff) * ((tint >> shift & 0xff) + 1) >> 8) << shift;
-  return product;
-}
 
 // The first pixel whose centre lies at or beyond the coordinate.
 int FirstPixelFrom(float coordinate) {
@@ -140,20 +175,40 @@ class QuadScan {
     const Fixed v = ToFixed(first.y) + 128 + skip * dv;
     if (isEven && dv == 0) {
       const TexelRows rows(*texture, v);
-      for (int x = 0; x < count; ++x) out[x] = Tinted(rows.At(u + x * du), tint);
+      const Span inside = Inside(u, v, 0, count);
+      for (int x = 0; x < inside.from; ++x) out[x] = Tinted(rows.At(u + x * du), tint);
+      FilterInside(*texture, u + inside.from * du, v, du, 0, tint, inside.to - inside.from, out + inside.from);
+      for (int x = inside.to; x < count; ++x) out[x] = Tinted(rows.At(u + x * du), tint);
       return;
     }
     const Cover cover = isTurned ? CoverOf(start, skip, count) : Cover{0, count, 0, isShaded ? 0 : count};
     std::fill_n(out, cover.from, 0);
     std::fill(out + cover.to, out + count, 0);
-    for (int x = cover.from; x < cover.to; ++x) {
-      const bool isWhole = x >= cover.wholeFrom && x < cover.wholeTo;
-      const Pixel shade = isWhole ? tint : tintAt(x);
-      out[x] = shade ? Tinted(TexelRows(*texture, v + x * dv).At(u + x * du), shade) : 0;
-    }
+    const auto sampled = [&](int from, int to, bool isWhole) {
+      for (int x = from; x < to; ++x) {
+        const Pixel shade = isWhole ? tint : tintAt(x);
+        out[x] = shade ? Tinted(TexelRows(*texture, v + x * dv).At(u + x * du), shade) : 0;
+      }
+    };
+    sampled(cover.from, cover.wholeFrom, false);
+    const Span inside = Inside(u, v, cover.wholeFrom, cover.wholeTo);
+    sampled(cover.wholeFrom, inside.from, true);
+    FilterInside(*texture, u + inside.from * du, v + inside.from * dv, du, dv, tint, inside.to - inside.from,
+                 out + inside.from);
+    sampled(inside.to, cover.wholeTo, true);
+    sampled(cover.wholeTo, cover.to, false);
   }
 
  private:
+  // The pixels of [from, to), in a row that begins at u v, that have all four texels to read: away from the texture's
+  // last column and row.
+  Span Inside(Fixed u, Fixed v, int from, int to) const {
+    const Span across = Within(u, du, Fixed{texture->width - 1} << 16, to);
+    const Span down = Within(v, dv, Fixed{texture->height - 1} << 16, to);
+    const int first = std::clamp(std::max(across.from, down.from), from, to);
+    return {first, std::clamp(std::min(across.to, down.to), first, to)};
+  }
+
   Rect Bounds() const {
     const Rect box = toPixels.Bounds({0, 0, 1, 1});
     return isTurned ? box.AtLeast(box.Size() + Vec2{2, 2}) : box;
