@@ -296,6 +296,15 @@ const Scene kScenes[] = {
        return std::vector<Quad>{{patchwork, {3, 2, 9, 15}, Corners({0.4f, 0.4f, 23, 23}, kWholeTexture, kWhite)},
                                 {kNoTexture, {10, 5, 30, 4}, Corners({1, 1, 22, 22}, {}, kWhite.WithAlpha(0.3f))}};
      }},
+    {"an opaque picture with a hole, over others",
+     [](SoftwareRenderer& renderer) {
+       Bitmap cover = Opaque(Patchwork(20, 20));
+       std::fill_n(cover.pixels.begin() + (8 * 20 + 16) * 4, 4, 0);
+       return std::vector<Quad>{
+           Turned({kNoTexture, kScreen, Corners({4, 5, 16, 9}, {}, kWhite.WithAlpha(0.6f))}, {12, 10}, -35),
+           {renderer.CreateTexture(cover), kScreen, Corners({1, 1, 20, 20}, kWholeTexture, kWhite)},
+           {kNoTexture, kScreen, Corners({6, 6, 8, 8}, {}, kWhite.WithAlpha(0.3f))}};
+     }},
     {"quads that show nothing",
      [](SoftwareRenderer& renderer) {
        const TextureId patchwork = renderer.CreateTexture(Patchwork(4, 4));

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "host/draw/blend.h"
+
 namespace nocturo {
 namespace {
 
@@ -106,17 +108,6 @@ struct TexelRows {
   unsigned down = 0;
   const Pixel* lower = nullptr;
 };
-
-inline Pixel Over(Pixel source, Pixel below) {
-  const unsigned alpha = source >> 24;
-  if (alpha == 255) return source;
-  if (alpha == 0) return below;
-  return source + Narrow(Mix(Widen(below), 0, alpha));
-}
-
-void BlendRow(const Pixel* source, Pixel* target, int count) {
-  for (int x = 0; x < count; ++x) target[x] = Over(source[x], target[x]);
-}
 
 // The first pixel whose centre lies at or beyond the coordinate.
 int FirstPixelFrom(float coordinate) {
@@ -327,18 +318,23 @@ class QuadScan {
 
 PixelBox Target(const Quad& quad, const Pixmap& canvas) { return PixelBox(quad.clip).Within(Whole(canvas)); }
 
-}  // namespace
-
-void Rasterise(const Quad& quad, const Pixmap* texture, Pixmap& canvas) {
-  if (texture && texture->pixels.empty()) return;
-  const QuadScan scan(quad, texture);
+// Shades each row of the quad within its clip and blends it on, through a row kept by the caller.
+void Lay(const Quad& quad, const QuadScan& scan, std::vector<Pixel>& row, Pixmap& canvas) {
   const PixelBox box = scan.Reach().Within(Target(quad, canvas));
   if (box.IsEmpty()) return;
-  std::vector<Pixel> row(box.Width());
+  if (row.size() < static_cast<std::size_t>(box.Width())) row.resize(box.Width());
   for (int y = box.top; y < box.bottom; ++y) {
     scan.Shade(y, box.left, box.right, row.data());
     BlendRow(row.data(), canvas.Row(y) + box.left, box.Width());
   }
+}
+
+}  // namespace
+
+void Rasterise(const Quad& quad, const Pixmap* texture, Pixmap& canvas) {
+  if (texture && texture->pixels.empty()) return;
+  std::vector<Pixel> row;
+  Lay(quad, QuadScan(quad, texture), row, canvas);
 }
 
 std::size_t DrawnPictures::Hash::operator()(const Key& key) const {
@@ -355,22 +351,31 @@ std::size_t DrawnPictures::Hash::operator()(const Key& key) const {
   return hash;
 }
 
-void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* texture, Pixmap& canvas) {
-  if (texture && texture->pixels.empty()) return;
-  const QuadScan scan(quad, texture);
-  if (scan.IsEvenFill()) return nocturo::Rasterise(quad, texture, canvas);
+DrawnPictures::Key DrawnPictures::KeyOf(const Quad& quad, int revision, const Pixmap* texture, const Pixmap& canvas) {
   Key key{quad,
           revision,
           texture ? texture->width : 0,
           {static_cast<float>(canvas.width), static_cast<float>(canvas.height)}};
   key.quad.clip = {};
+  return key;
+}
+
+std::pair<DrawnPictures::Picture&, bool> DrawnPictures::Use(const Key& key) {
   const auto [found, isNew] = pictures.try_emplace(key);
   Picture& picture = found->second;
-  // A quad is kept once it has stood still from one drawing to the next.
   const bool isStill = !isNew && picture.lastUse < drawing;
   picture.lastUse = drawing;
+  return {picture, isStill};
+}
+
+void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* texture, Pixmap& canvas) {
+  if (texture && texture->pixels.empty()) return;
+  const QuadScan scan(quad, texture);
+  if (scan.IsEvenFill()) return Lay(quad, scan, row, canvas);
+  // A quad is kept once it has stood still from one drawing to the next.
+  const auto [picture, isStill] = Use(KeyOf(quad, revision, texture, canvas));
   if (!picture.IsReady()) {
-    if (!isStill) return nocturo::Rasterise(quad, texture, canvas);
+    if (!isStill) return Lay(quad, scan, row, canvas);
     const PixelBox box = scan.Reach().Within(Whole(canvas));
     if (box.IsEmpty()) return;
     picture.pixels = Pixmap(box.Width(), box.bottom - box.top);
@@ -403,6 +408,33 @@ void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* text
       }
     }
   }
+}
+
+bool DrawnPictures::Covers(const Quad& quad, int revision, const Pixmap* texture, const Pixmap& canvas) const {
+  const auto found = pictures.find(KeyOf(quad, revision, texture, canvas));
+  if (found == pictures.end() || !found->second.IsReady()) return false;
+  const Picture& picture = found->second;
+  const PixelBox area = Target(quad, canvas);
+  const int left = area.left - picture.left;
+  const int right = area.right - picture.left;
+  if (area.IsEmpty() || left < 0 || right > picture.pixels.width || area.top < picture.top ||
+      area.bottom > picture.top + picture.pixels.height) {
+    return false;
+  }
+  for (int y = area.top - picture.top; y < area.bottom - picture.top; ++y) {
+    const auto first = picture.runs.begin() + static_cast<std::ptrdiff_t>(picture.firstRuns[y]);
+    const auto last = picture.runs.begin() + static_cast<std::ptrdiff_t>(picture.firstRuns[y + 1]);
+    if (std::none_of(first, last,
+                     [&](const Run& run) { return run.isOpaque && run.left <= left && run.right >= right; })) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void DrawnPictures::Pass(const Quad& quad, int revision, const Pixmap* texture, const Pixmap& canvas) {
+  if ((texture && texture->pixels.empty()) || QuadScan(quad, texture).IsEvenFill()) return;
+  Use(KeyOf(quad, revision, texture, canvas));
 }
 
 // Wholly transparent pixels are left out, and an opaque stretch too short to be worth a copy of its own is blended.

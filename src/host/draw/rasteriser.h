@@ -16,6 +16,10 @@ class DrawnPictures {
  public:
   // The texture is the level of `quad.texture` that is drawn, at that revision.
   void Rasterise(const Quad& quad, int revision, const Pixmap* texture, Pixmap& canvas);
+  // Whether drawing the quad would lay wholly opaque pixels over all of its clip, as its kept picture shows.
+  bool Covers(const Quad& quad, int revision, const Pixmap* texture, const Pixmap& canvas) const;
+  // Keeps the picture of a quad that is hidden this time, as though it had been drawn.
+  void Pass(const Quad& quad, int revision, const Pixmap* texture, const Pixmap& canvas);
   // Lets go of the pictures that the last two drawings did not use.
   void Forget();
 
@@ -49,10 +53,14 @@ class DrawnPictures {
     int lastUse = 0;
   };
 
+  static Key KeyOf(const Quad& quad, int revision, const Pixmap* texture, const Pixmap& canvas);
+  // Marks the picture as used by this drawing, and answers whether the quad has stood still since the last.
+  std::pair<Picture&, bool> Use(const Key& key);
   static void AddRuns(const Pixel* row, int count, std::vector<Run>& runs);
 
   std::unordered_map<Key, Picture, Hash> pictures;
   int drawing = 0;
+  std::vector<Pixel> row;  // of a quad drawn afresh
 };
 
 }  // namespace nocturo

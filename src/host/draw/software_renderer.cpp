@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/draw/blend.h"
 #include "host/draw/image_codec.h"
 #include "host/draw/rasteriser.h"
 
@@ -35,18 +36,37 @@ void SoftwareRenderer::Redraw(const Reaching& frame, std::span<const Rect> areas
   for (const Rect& changed : areas) {
     const Rect area = changed.Intersection(whole);
     if (area.IsEmpty()) continue;
+    const std::optional<std::size_t> cover = Covering(frame, area, canvas);
     const auto [left, top, width, height] = area;
-    for (int y = static_cast<int>(top); y < static_cast<int>(top + height); ++y) {
-      std::fill_n(canvas.Row(y) + static_cast<int>(left), static_cast<int>(width), background);
+    if (!cover) {
+      for (int y = static_cast<int>(top); y < static_cast<int>(top + height); ++y) {
+        FillRow(canvas.Row(y) + static_cast<int>(left), static_cast<int>(width), background);
+      }
     }
     for (std::size_t i = 0; i < frame.frame.quads.size(); ++i) {
       Quad quad = frame.frame.quads[i];
       // Beyond its reach a quad would draw nothing anyway.
       quad.clip = frame.reaches[i].Intersection(area);
-      if (!quad.clip.IsEmpty()) DrawKept(quad, canvas);
+      if (quad.clip.IsEmpty()) continue;
+      if (i >= cover.value_or(0)) {
+        DrawKept(quad, canvas);
+      } else if (const std::optional<Level> level = LevelOf(quad)) {
+        drawn.Pass(quad, level->revision, level->pixels, canvas);
+      }
     }
   }
   drawn.Forget();
+}
+
+std::optional<std::size_t> SoftwareRenderer::Covering(const Reaching& frame, const Rect& area, const Pixmap& canvas) {
+  for (std::size_t i = frame.frame.quads.size(); i-- > 0;) {
+    if (frame.reaches[i].Intersection(area) != area) continue;
+    Quad quad = frame.frame.quads[i];
+    quad.clip = area;
+    const std::optional<Level> level = LevelOf(quad);
+    if (level && drawn.Covers(quad, level->revision, level->pixels, canvas)) return i;
+  }
+  return std::nullopt;
 }
 
 Rect SoftwareRenderer::Reach(const Quad& quad) {
@@ -57,19 +77,18 @@ Rect SoftwareRenderer::Reach(const Quad& quad) {
 }
 
 void SoftwareRenderer::DrawQuad(const Quad& quad, Pixmap& canvas) {
-  if (quad.texture == kNoTexture) {
-    Rasterise(quad, nullptr, canvas);
-  } else if (Texture* texture = FindTexture(quad.texture)) {
-    Rasterise(quad, &texture->Level(texture->LevelFor(quad)), canvas);
-  }
+  if (const std::optional<Level> level = LevelOf(quad)) Rasterise(quad, level->pixels, canvas);
+}
+
+std::optional<SoftwareRenderer::Level> SoftwareRenderer::LevelOf(const Quad& quad) {
+  if (quad.texture == kNoTexture) return Level{};
+  Texture* texture = FindTexture(quad.texture);
+  if (!texture) return std::nullopt;
+  return Level{&texture->Level(texture->LevelFor(quad)), texture->Revision()};
 }
 
 void SoftwareRenderer::DrawKept(const Quad& quad, Pixmap& canvas) {
-  if (quad.texture == kNoTexture) {
-    drawn.Rasterise(quad, 0, nullptr, canvas);
-  } else if (Texture* texture = FindTexture(quad.texture)) {
-    drawn.Rasterise(quad, texture->Revision(), &texture->Level(texture->LevelFor(quad)), canvas);
-  }
+  if (const std::optional<Level> level = LevelOf(quad)) drawn.Rasterise(quad, level->revision, level->pixels, canvas);
 }
 
 Texture* SoftwareRenderer::FindTexture(TextureId texture) {

@@ -35,8 +35,18 @@ class SoftwareRenderer : public Renderer {
   Texture* FindTexture(TextureId texture);
 
  private:
+  // The level of the quad's texture that is drawn, none without a texture, and its revision. Nothing for a texture
+  // that has been freed.
+  struct Level {
+    const Pixmap* pixels = nullptr;
+    int revision = 0;
+  };
+  std::optional<Level> LevelOf(const Quad& quad);
   // The same, through the pictures kept from the drawings before.
   void DrawKept(const Quad& quad, Pixmap& canvas);
+  // The first quad of the frame that shows in the area: nothing that lies below one that covers it all with opaque
+  // pixels shows through, the background included.
+  std::optional<std::size_t> Covering(const Reaching& frame, const Rect& area, const Pixmap& canvas);
 
   std::map<TextureId, Texture> textures;
   DrawnPictures drawn;

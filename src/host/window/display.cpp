@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "host/draw/blend.h"
 #include "host/draw/live_canvas.h"
 
 namespace nocturo {
@@ -109,11 +110,7 @@ void CopyToSurface(const Pixmap& pixels, const SDL_Rect& place, SDL_Surface& sur
   }
   for (int y = 0; y < place.h; ++y) {
     const Pixel* from = pixels.Row(place.y + y) + place.x;
-    auto* to = reinterpret_cast<Uint32*>(corner + std::ptrdiff_t{y} * surface.pitch);
-    for (int x = 0; x < place.w; ++x) {
-      const Pixel pixel = from[x];
-      to[x] = 0xff000000 | (pixel & 0x0000ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
-    }
+    ToScreenRow(from, reinterpret_cast<Uint32*>(corner + std::ptrdiff_t{y} * surface.pitch), place.w);
   }
 }
 
