@@ -59,7 +59,13 @@ void Engine::EndFrame() {
   preferences.Save();
 }
 
-void Engine::UpdateView() { view = View::Of(view.windowSize, FindComponent<Camera>(), FindComponent<CanvasScaler>()); }
+void Engine::UpdateView() {
+  if (std::exchange(viewShape, Object::Shape()) != Object::Shape()) {
+    camera = FindComponent<Camera>();
+    scaler = FindComponent<CanvasScaler>();
+  }
+  view = View::Of(view.windowSize, camera, scaler);
+}
 
 DrawList Engine::BuildFrame(std::vector<const Object*>* drawers) {
   library.BeginFrame();
@@ -67,7 +73,7 @@ DrawList Engine::BuildFrame(std::vector<const Object*>* drawers) {
 
   DrawList frame{view.windowSize, view.background, {}};
   for (const Placement& placement : PlaceObjects(world.Root(), view)) {
-    if (placement.alpha <= 0 || placement.clip.IsEmpty()) continue;
+    if (placement.alpha <= 0 || placement.clip.IsEmpty() || placement.object->Components().empty()) continue;
     Painter painter(frame, view, placement);
     placement.object->Notify([&](Component& component) { component.Draw(painter); });
     if (drawers) drawers->resize(frame.quads.size(), placement.object);

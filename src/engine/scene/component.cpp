@@ -4,6 +4,10 @@
 
 namespace nocturo {
 
+void Component::OnFrame() {
+  if (type) type->isFrameless = true;
+}
+
 void Component::SetEnabled(bool value) {
   enabled = value;
   Refresh();

@@ -21,6 +21,7 @@ void Object::Describe(Schema<Object>& is) {
 void Object::SetShown(bool value) {
   if (value == shown) return;
   shown = value;
+  Reshape();
   if (!shown) ++hideCount;
   World::Refresh({this});
 }
@@ -28,6 +29,7 @@ void Object::SetShown(bool value) {
 Object& Object::AddChild(std::string childName) {
   Object& child = *children.emplace_back(std::make_unique<Object>(std::move(childName)));
   child.parent = this;
+  Reshape();
   return child;
 }
 
@@ -67,6 +69,7 @@ Vec2 Object::ToParentUnits(Vec2 distance) const {
 Component& Object::Add(std::unique_ptr<Component> component, bool enabled) {
   Component& added = *components.emplace_back(std::move(component));
   added.owner = this;
+  Reshape();
   added.SetEnabled(enabled);
   return added;
 }
@@ -90,7 +93,10 @@ void Object::KeepAcrossLoads() {
 bool Object::IsKeptAcrossLoads() const { return isKept || (parent && parent->IsKeptAcrossLoads()); }
 
 void Object::SortChildren() {
-  if (!std::ranges::is_sorted(children, {}, &Object::layer)) std::ranges::stable_sort(children, {}, &Object::layer);
+  if (!std::ranges::is_sorted(children, {}, &Object::layer)) {
+    std::ranges::stable_sort(children, {}, &Object::layer);
+    Reshape();
+  }
   for (const auto& child : children) child->SortChildren();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,7 +63,7 @@ class Object final : public Referable {
   template <class T>
   T* Get() const {
     for (const auto& component : components) {
-      if (T* match = dynamic_cast<T*>(component.get())) return match;
+      if (T* match = component->As<T>()) return match;
     }
     return nullptr;
   }
@@ -86,6 +87,10 @@ class Object final : public Referable {
   // Calls every component that is active and enabled.
   void Notify(const std::function<void(Component&)>& call);
 
+  // Changes whenever any object is added, removed, reordered, shown or hidden, or gains or loses a component. What
+  // follows from those alone, such as the results of searches, may be kept while it stays the same.
+  static std::uint64_t Shape() { return shape; }
+
   // Takes effect at the end of the frame.
   void Destroy();
   // Lets the top-level object that this one belongs to survive scene loads.
@@ -98,6 +103,9 @@ class Object final : public Referable {
 
   void SortChildren();
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
+  static void Reshape() { ++shape; }
+
+  static inline std::uint64_t shape = 0;
 
   Object* parent = nullptr;
   std::vector<std::unique_ptr<Object>> children;

@@ -57,6 +57,9 @@ class World {
   std::string sceneName;
   std::optional<Request> request;
   std::vector<Ref<Component>> unstarted;
+  // The components that may have a frame step, in the order of Notify, as of the shape in `stepperShape`.
+  std::vector<Component*> steppers;
+  std::uint64_t stepperShape = ~std::uint64_t{0};
   bool hasDoomed = false;
 };
 
