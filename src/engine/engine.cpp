@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/base/log.h"
@@ -72,12 +73,18 @@ DrawList Engine::BuildFrame(std::vector<const Object*>* drawers) {
   for (auto& [path, typeface] : typefaces) typeface.Trim();
 
   DrawList frame{view.windowSize, view.background, {}};
+  frame.quads.reserve(quadsLastFrame);
   for (const Placement& placement : PlaceObjects(world.Root(), view)) {
-    if (placement.alpha <= 0 || placement.clip.IsEmpty() || placement.object->Components().empty()) continue;
-    Painter painter(frame, view, placement);
-    placement.object->Notify([&](Component& component) { component.Draw(painter); });
+    if (placement.alpha <= 0 || placement.clip.IsEmpty()) continue;
+    std::optional<Painter> painter;
+    placement.object->Notify([&](Component& component) {
+      if (component.IsDrawless()) return;
+      if (!painter) painter.emplace(frame, view, placement);
+      component.Draw(*painter);
+    });
     if (drawers) drawers->resize(frame.quads.size(), placement.object);
   }
+  quadsLastFrame = frame.quads.size();
   // The old scene's pictures go only now, so that those which both scenes show are not loaded again.
   if (std::exchange(isSceneNew, false)) library.FreeIdleTextures();
   return frame;

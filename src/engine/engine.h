@@ -85,6 +85,7 @@ class Engine {
   const Camera* camera = nullptr;
   const CanvasScaler* scaler = nullptr;
   std::uint64_t viewShape = ~std::uint64_t{0};
+  std::size_t quadsLastFrame = 0;
   bool isSceneNew = false;
   bool isQuitRequested = false;
 };

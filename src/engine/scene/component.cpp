@@ -8,6 +8,10 @@ void Component::OnFrame() {
   if (type) type->isFrameless = true;
 }
 
+void Component::Draw(Painter&) {
+  if (type) type->isDrawless = true;
+}
+
 void Component::SetEnabled(bool value) {
   enabled = value;
   Refresh();

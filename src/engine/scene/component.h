@@ -51,6 +51,7 @@ class Component : public Referable {
 
   bool IsEnabled() const { return enabled; }
   bool IsFrameless() const { return type && type->isFrameless; }
+  bool IsDrawless() const { return type && type->isDrawless; }
   bool IsActiveAndEnabled() const { return isRunning; }
   void SetEnabled(bool value);
   // Removes the component at the end of the frame.
@@ -96,7 +97,8 @@ class Component : public Referable {
   // This object's trigger, being dragged, began to touch another.
   virtual void OnContact(Object& /*other*/) {}
 
-  virtual void Draw(Painter&) {}
+  // Like OnFrame, this one tells the engine that the type draws nothing.
+  virtual void Draw(Painter&);
 
  private:
   friend class Object;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/engine.h"
 
@@ -24,6 +25,10 @@ void Object::SetShown(bool value) {
   Reshape();
   if (!shown) ++hideCount;
   World::Refresh({this});
+}
+
+void Object::SetLayer(int value) {
+  if (std::exchange(layer, value) != value) Reshape();
 }
 
 Object& Object::AddChild(std::string childName) {

@@ -23,9 +23,11 @@ class Object final : public Referable {
   Vec2 scale{1, 1};
   // Which edge of the screen it keeps to when more than the design area is visible: 0 left or top, 1 right or bottom.
   Vec2 anchor{0.5f, 0.5f};
-  // Among its siblings, a higher layer is drawn on top.
-  int layer = 0;
   Event tap;
+
+  // Among its siblings, a higher layer is drawn on top.
+  int Layer() const { return layer; }
+  void SetLayer(int value);
 
   // Its own switch; it is active when it and all its ancestors are shown.
   bool IsShown() const { return shown; }
@@ -108,6 +110,7 @@ class Object final : public Referable {
   static inline std::uint64_t shape = 0;
 
   Object* parent = nullptr;
+  int layer = 0;
   std::vector<std::unique_ptr<Object>> children;
   std::vector<std::unique_ptr<Component>> components;
   int hideCount = 0;

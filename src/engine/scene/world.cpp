@@ -99,6 +99,13 @@ void World::RunFrameSteps() {
   }
 }
 
+// Layers change only with the shape of the world.
+void World::SortLayers() {
+  if (sortedShape == Object::Shape()) return;
+  root.SortChildren();
+  sortedShape = Object::Shape();
+}
+
 void World::RemoveDestroyed() {
   // A destroy step may destroy more, so everything ends before anything is freed.
   if (!hasDoomed) return;
