@@ -77,11 +77,14 @@ DrawList Engine::BuildFrame(std::vector<const Object*>* drawers) {
   for (const Placement& placement : PlaceObjects(world.Root(), view)) {
     if (placement.alpha <= 0 || placement.clip.IsEmpty()) continue;
     std::optional<Painter> painter;
-    placement.object->Notify([&](Component& component) {
-      if (component.IsDrawless()) return;
+    const auto& components = placement.object->Components();
+    const auto& types = placement.object->ComponentTypes();
+    for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+      // Most components draw nothing, which their type tells without them being read.
+      if ((types[i] && types[i]->isDrawless) || !components[i]->IsActiveAndEnabled()) continue;
       if (!painter) painter.emplace(frame, view, placement);
-      component.Draw(*painter);
-    });
+      components[i]->Draw(*painter);
+    }
     if (drawers) drawers->resize(frame.quads.size(), placement.object);
   }
   quadsLastFrame = frame.quads.size();

@@ -73,6 +73,7 @@ Vec2 Object::ToParentUnits(Vec2 distance) const {
 
 Component& Object::Add(std::unique_ptr<Component> component, bool enabled) {
   Component& added = *components.emplace_back(std::move(component));
+  types.push_back(added.type);
   added.owner = this;
   Reshape();
   added.SetEnabled(enabled);
@@ -103,6 +104,18 @@ void Object::SortChildren() {
     Reshape();
   }
   for (const auto& child : children) child->SortChildren();
+}
+
+void Object::RemoveDoomed() {
+  std::erase_if(children, [](const auto& child) { return child->isDoomed; });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    if (components[i]->isDoomed) continue;
+    components[kept] = std::move(components[i]);
+    types[kept++] = types[i];
+  }
+  components.resize(kept);
+  types.resize(kept);
 }
 
 void Object::ThrowMissing(const std::type_info& type) const {

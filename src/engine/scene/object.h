@@ -56,6 +56,8 @@ class Object final : public Referable {
   Vec2 ToParentUnits(Vec2 distance) const;
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+  // The type of each component, null for one that was made without Component::Make.
+  const std::vector<const TypeInfo*>& ComponentTypes() const { return types; }
   // On an active object, the component's creation and enable steps run at once.
   Component& Add(std::unique_ptr<Component> component, bool enabled = true);
   template <class T>
@@ -64,8 +66,16 @@ class Object final : public Referable {
   }
   template <class T>
   T* Get() const {
-    for (const auto& component : components) {
-      if (T* match = component->As<T>()) return match;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+      if constexpr (std::is_base_of_v<Component, T>) {
+        // The type kept beside the component answers without the component itself being read.
+        if (types[i]) {
+          const auto test = [&] { return dynamic_cast<T*>(components[i].get()) != nullptr; };
+          if (types[i]->IsKindOf(typeid(T), test)) return static_cast<T*>(components[i].get());
+          continue;
+        }
+      }
+      if (T* match = components[i]->As<T>()) return match;
     }
     return nullptr;
   }
@@ -104,6 +114,7 @@ class Object final : public Referable {
   friend class SceneBuilder;
 
   void SortChildren();
+  void RemoveDoomed();
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
   static void Reshape() { ++shape; }
 
@@ -113,6 +124,7 @@ class Object final : public Referable {
   int layer = 0;
   std::vector<std::unique_ptr<Object>> children;
   std::vector<std::unique_ptr<Component>> components;
+  std::vector<const TypeInfo*> types;  // of the components, in the same order
   int hideCount = 0;
   bool shown = true;
   bool isLoading = false;

@@ -115,10 +115,7 @@ void World::RemoveDestroyed() {
       if (component->isDoomed || component->owner->isDoomed) component->End();
     }
   }
-  root.ForEach([](Object& object) {
-    std::erase_if(object.children, [](const auto& child) { return child->isDoomed; });
-    std::erase_if(object.components, [](const auto& component) { return component->isDoomed; });
-  });
+  root.ForEach([](Object& object) { object.RemoveDoomed(); });
   Object::Reshape();
 }
 
