@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/base/log.h"
@@ -59,19 +60,34 @@ void Engine::EndFrame() {
   preferences.Save();
 }
 
-void Engine::UpdateView() { view = View::Of(view.windowSize, FindComponent<Camera>(), FindComponent<CanvasScaler>()); }
+void Engine::UpdateView() {
+  if (std::exchange(viewShape, Object::Shape()) != Object::Shape()) {
+    camera = FindComponent<Camera>();
+    scaler = FindComponent<CanvasScaler>();
+  }
+  view = View::Of(view.windowSize, camera, scaler);
+}
 
 DrawList Engine::BuildFrame(std::vector<const Object*>* drawers) {
   library.BeginFrame();
   for (auto& [path, typeface] : typefaces) typeface.Trim();
 
   DrawList frame{view.windowSize, view.background, {}};
+  frame.quads.reserve(quadsLastFrame);
   for (const Placement& placement : PlaceObjects(world.Root(), view)) {
     if (placement.alpha <= 0 || placement.clip.IsEmpty()) continue;
-    Painter painter(frame, view, placement);
-    placement.object->Notify([&](Component& component) { component.Draw(painter); });
+    std::optional<Painter> painter;
+    const auto& components = placement.object->Components();
+    const auto& types = placement.object->ComponentTypes();
+    for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+      // Most components draw nothing, which their type tells without them being read.
+      if ((types[i] && types[i]->isDrawless) || !components[i]->IsActiveAndEnabled()) continue;
+      if (!painter) painter.emplace(frame, view, placement);
+      components[i]->Draw(*painter);
+    }
     if (drawers) drawers->resize(frame.quads.size(), placement.object);
   }
+  quadsLastFrame = frame.quads.size();
   // The old scene's pictures go only now, so that those which both scenes show are not loaded again.
   if (std::exchange(isSceneNew, false)) library.FreeIdleTextures();
   return frame;

@@ -81,6 +81,11 @@ class Engine {
   void UpdateView();
 
   std::map<std::string, Typeface> typefaces;
+  // What the view is made from, found again only when the shape of the world has changed.
+  const Camera* camera = nullptr;
+  const CanvasScaler* scaler = nullptr;
+  std::uint64_t viewShape = ~std::uint64_t{0};
+  std::size_t quadsLastFrame = 0;
   bool isSceneNew = false;
   bool isQuitRequested = false;
 };

@@ -1,3 +1,4 @@
+#include "engine/draw/view.h"
 #include "engine/scene/on_destroy_callback.h"
 #include "engine/scene/singleton.h"
 #include "engine/ui/image.h"
@@ -128,6 +129,48 @@ TEST_F(SceneTest, SingletonsFollowTheirOwnRules) {
   EXPECT_EQ(&Made::Instance(), made.Get());
   EXPECT_EQ(made->Owner().name, "[Singleton]Made");
   EXPECT_EQ(made->inits, 1);
+}
+
+// Writes down whose frame step ran.
+class Ticker : public Component {
+ public:
+  static void Describe(Schema<Ticker>&) {}
+  void OnFrame() override { ticks.push_back(Owner().name); }
+  static inline std::vector<std::string> ticks;
+};
+
+// What runs each frame, and what the view is made from, are looked for again whenever the scene changes.
+TEST(FrameTest, StepsAndViewFollowWhatIsShownAddedAndReordered) {
+  TestGame game(ComponentsWith<Ticker>());
+  game.OpenXml(R"(<scene>
+    <object name="a"><Ticker/></object>
+    <object name="b"><Image/><Ticker/><object name="c"><Ticker/></object></object>
+    <object name="red" shown="false"><Camera backgroundColor="#ff0000"/></object>
+    <object name="blue"><Camera backgroundColor="#0000ff"/></object>
+  </scene>)");
+  const auto frame = [&] {
+    Ticker::ticks.clear();
+    game.Step();
+    return Ticker::ticks;
+  };
+  EXPECT_THAT(frame(), ElementsAre("a", "b", "c"));
+  EXPECT_EQ(Screen().background.r, 0);
+
+  game.Get("b").Hide();
+  game.Get("red").Show();
+  EXPECT_THAT(frame(), ElementsAre("a"));
+  EXPECT_EQ(Screen().background.r, 1);
+
+  // Layers are sorted at the end of a frame.
+  game.Get("b").Show();
+  game.Get("a").SetLayer(1);
+  EXPECT_THAT(frame(), ElementsAre("a", "b", "c"));
+  EXPECT_THAT(frame(), ElementsAre("b", "c", "a"));
+
+  game.Get("c").Add<Ticker>();
+  game.Get("red").Destroy();
+  EXPECT_THAT(frame(), ElementsAre("b", "c", "c", "a"));
+  EXPECT_EQ(Screen().background.r, 0);
 }
 
 }  // namespace

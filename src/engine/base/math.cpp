@@ -26,8 +26,9 @@ Rect Rect::AtLeast(Vec2 size) const {
 
 Transform Transform::Of(Vec2 position, float degrees, Vec2 scale) {
   const float radians = degrees * std::numbers::pi_v<float> / 180;
-  const float sine = std::sin(radians);
-  const float cosine = std::cos(radians);
+  // Most things stand upright, and the sine and cosine of 0 are exact.
+  const float sine = degrees == 0 ? 0.0f : std::sin(radians);
+  const float cosine = degrees == 0 ? 1.0f : std::cos(radians);
   return {Vec2{cosine, sine} * scale.x, Vec2{-sine, cosine} * scale.y, position};
 }
 

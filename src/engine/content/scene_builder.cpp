@@ -96,6 +96,7 @@ void SceneBuilder::BuildObject(Node element, Object& object) {
   // Names come first, since the fields of any component may ask for them.
   if (const std::optional<Node> name = TakeAttribute(element, "name")) object.name = name->text;
   object.shown = TakeFlag(element, "shown", true);
+  Object::Reshape();
   for (Node& component : TakeShortHands(element)) AddComponent(std::move(component), object);
   for (Node& child : std::exchange(element.children, {})) {
     if (IsComponent(child)) {

@@ -59,6 +59,20 @@ struct TypeInfo {
   // Fills the fields from the element. One that the type does not have is an error.
   void Read(void* owner, const Node& element, Scope scope) const;
   Node Write(const void* owner) const;
+
+  // Whether every object of this type is also one of the other, which `test` answers for one of them the first time.
+  // The answer is kept, since a dynamic cast costs far more than this look-up and searches make many each frame.
+  template <class Test>
+  bool IsKindOf(const std::type_info& other, Test test) const {
+    for (const auto& [known, is] : kinds) {
+      if (known == &other) return is;
+    }
+    return kinds.emplace_back(&other, test()).second;
+  }
+  mutable std::vector<std::pair<const std::type_info*, bool>> kinds = {};
+  // Set once a component of this type is seen to do nothing in its frame step, or to draw nothing.
+  mutable bool isFrameless = false;
+  mutable bool isDrawless = false;
 };
 
 template <class T>

@@ -7,6 +7,8 @@ namespace nocturo {
 namespace {
 
 constexpr float kPressedScale = 0.94f;
+// Enough for most scenes, so that the list is seldom moved as it grows.
+constexpr std::size_t kUsualPlacements = 512;
 
 void Place(Object& object, Placement placement, std::vector<Placement>& placements) {
   if (!object.IsShown()) return;
@@ -40,6 +42,7 @@ std::vector<Placement> PlaceObjects(Object& root, const View& view) {
   Placement screen;
   screen.clip = view.visible;
   std::vector<Placement> placements;
+  placements.reserve(kUsualPlacements);
   for (const auto& child : root.Children()) Place(*child, screen, placements);
   return placements;
 }

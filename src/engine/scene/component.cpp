@@ -4,6 +4,14 @@
 
 namespace nocturo {
 
+void Component::OnFrame() {
+  if (type) type->isFrameless = true;
+}
+
+void Component::Draw(Painter&) {
+  if (type) type->isDrawless = true;
+}
+
 void Component::SetEnabled(bool value) {
   enabled = value;
   Refresh();

@@ -34,12 +34,23 @@ class Component : public Referable {
     return component;
   }
 
+  // This component as a T, or null if it is none; the same as a dynamic cast.
+  template <class T>
+  T* As() {
+    if constexpr (std::is_base_of_v<Component, T>) {
+      const auto test = [this] { return dynamic_cast<T*>(this) != nullptr; };
+      if (type) return type->IsKindOf(typeid(T), test) ? static_cast<T*>(this) : nullptr;
+    }
+    return dynamic_cast<T*>(this);
+  }
+
   Object& Owner() const { return *owner; }
   const TypeInfo& Type() const { return *type; }
   // The address that the functions of Type() work on.
   void* Fields() { return dynamic_cast<void*>(this); }
 
   bool IsEnabled() const { return enabled; }
+  bool IsFrameless() const { return type && type->isFrameless; }
   bool IsActiveAndEnabled() const { return isRunning; }
   void SetEnabled(bool value);
   // Removes the component at the end of the frame.
@@ -57,7 +68,9 @@ class Component : public Referable {
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
-  virtual void OnFrame() {}
+  // The engine learns from this one that the type has no frame step, and calls it no more; an override does not call
+  // it.
+  virtual void OnFrame();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -83,7 +96,8 @@ class Component : public Referable {
   // This object's trigger, being dragged, began to touch another.
   virtual void OnContact(Object& /*other*/) {}
 
-  virtual void Draw(Painter&) {}
+  // Like OnFrame, this one tells the engine that the type draws nothing.
+  virtual void Draw(Painter&);
 
  private:
   friend class Object;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/engine.h"
 
@@ -21,13 +22,19 @@ void Object::Describe(Schema<Object>& is) {
 void Object::SetShown(bool value) {
   if (value == shown) return;
   shown = value;
+  Reshape();
   if (!shown) ++hideCount;
   World::Refresh({this});
+}
+
+void Object::SetLayer(int value) {
+  if (std::exchange(layer, value) != value) Reshape();
 }
 
 Object& Object::AddChild(std::string childName) {
   Object& child = *children.emplace_back(std::make_unique<Object>(std::move(childName)));
   child.parent = this;
+  Reshape();
   return child;
 }
 
@@ -66,7 +73,9 @@ Vec2 Object::ToParentUnits(Vec2 distance) const {
 
 Component& Object::Add(std::unique_ptr<Component> component, bool enabled) {
   Component& added = *components.emplace_back(std::move(component));
+  types.push_back(added.type);
   added.owner = this;
+  Reshape();
   added.SetEnabled(enabled);
   return added;
 }
@@ -90,8 +99,23 @@ void Object::KeepAcrossLoads() {
 bool Object::IsKeptAcrossLoads() const { return isKept || (parent && parent->IsKeptAcrossLoads()); }
 
 void Object::SortChildren() {
-  if (!std::ranges::is_sorted(children, {}, &Object::layer)) std::ranges::stable_sort(children, {}, &Object::layer);
+  if (!std::ranges::is_sorted(children, {}, &Object::layer)) {
+    std::ranges::stable_sort(children, {}, &Object::layer);
+    Reshape();
+  }
   for (const auto& child : children) child->SortChildren();
+}
+
+void Object::RemoveDoomed() {
+  std::erase_if(children, [](const auto& child) { return child->isDoomed; });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    if (components[i]->isDoomed) continue;
+    components[kept] = std::move(components[i]);
+    types[kept++] = types[i];
+  }
+  components.resize(kept);
+  types.resize(kept);
 }
 
 void Object::ThrowMissing(const std::type_info& type) const {

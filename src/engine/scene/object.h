@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,9 +23,11 @@ class Object final : public Referable {
   Vec2 scale{1, 1};
   // Which edge of the screen it keeps to when more than the design area is visible: 0 left or top, 1 right or bottom.
   Vec2 anchor{0.5f, 0.5f};
-  // Among its siblings, a higher layer is drawn on top.
-  int layer = 0;
   Event tap;
+
+  // Among its siblings, a higher layer is drawn on top.
+  int Layer() const { return layer; }
+  void SetLayer(int value);
 
   // Its own switch; it is active when it and all its ancestors are shown.
   bool IsShown() const { return shown; }
@@ -53,6 +56,8 @@ class Object final : public Referable {
   Vec2 ToParentUnits(Vec2 distance) const;
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+  // The type of each component, null for one that was made without Component::Make.
+  const std::vector<const TypeInfo*>& ComponentTypes() const { return types; }
   // On an active object, the component's creation and enable steps run at once.
   Component& Add(std::unique_ptr<Component> component, bool enabled = true);
   template <class T>
@@ -61,8 +66,16 @@ class Object final : public Referable {
   }
   template <class T>
   T* Get() const {
-    for (const auto& component : components) {
-      if (T* match = dynamic_cast<T*>(component.get())) return match;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+      if constexpr (std::is_base_of_v<Component, T>) {
+        // The type kept beside the component answers without the component itself being read.
+        if (types[i]) {
+          const auto test = [&] { return dynamic_cast<T*>(components[i].get()) != nullptr; };
+          if (types[i]->IsKindOf(typeid(T), test)) return static_cast<T*>(components[i].get());
+          continue;
+        }
+      }
+      if (T* match = components[i]->As<T>()) return match;
     }
     return nullptr;
   }
@@ -86,6 +99,10 @@ class Object final : public Referable {
   // Calls every component that is active and enabled.
   void Notify(const std::function<void(Component&)>& call);
 
+  // Changes whenever any object is added, removed, reordered, shown or hidden, or gains or loses a component. What
+  // follows from those alone, such as the results of searches, may be kept while it stays the same.
+  static std::uint64_t Shape() { return shape; }
+
   // Takes effect at the end of the frame.
   void Destroy();
   // Lets the top-level object that this one belongs to survive scene loads.
@@ -97,11 +114,17 @@ class Object final : public Referable {
   friend class SceneBuilder;
 
   void SortChildren();
+  void RemoveDoomed();
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
+  static void Reshape() { ++shape; }
+
+  static inline std::uint64_t shape = 0;
 
   Object* parent = nullptr;
+  int layer = 0;
   std::vector<std::unique_ptr<Object>> children;
   std::vector<std::unique_ptr<Component>> components;
+  std::vector<const TypeInfo*> types;  // of the components, in the same order
   int hideCount = 0;
   bool shown = true;
   bool isLoading = false;

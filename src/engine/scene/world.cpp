@@ -78,10 +78,32 @@ void World::RunStartSteps() {
   }
 }
 
+// Calls the components that Notify would, but looks for them again only when the shape of the world has changed.
 void World::RunFrameSteps() {
-  Notify([](Component& component) {
-    if (component.isStarted) component.OnFrame();
-  });
+  if (stepperShape != Object::Shape()) {
+    stepperShape = Object::Shape();
+    steppers.clear();
+    SearchActive(root, [&](Object& object) {
+      for (const auto& component : object.components) {
+        if (!component->IsFrameless()) steppers.push_back(component.get());
+      }
+      return false;
+    });
+  }
+  // Nothing is freed before the end of the frame, and what arrives meanwhile has not started.
+  for (Component* component : steppers) {
+    if (!component->IsActiveAndEnabled() || !component->isStarted) continue;
+    component->OnFrame();
+    // Those that turn out to have no frame step leave the list.
+    if (component->IsFrameless()) stepperShape = ~std::uint64_t{0};
+  }
+}
+
+// Layers change only with the shape of the world.
+void World::SortLayers() {
+  if (sortedShape == Object::Shape()) return;
+  root.SortChildren();
+  sortedShape = Object::Shape();
 }
 
 void World::RemoveDestroyed() {
@@ -93,10 +115,8 @@ void World::RemoveDestroyed() {
       if (component->isDoomed || component->owner->isDoomed) component->End();
     }
   }
-  root.ForEach([](Object& object) {
-    std::erase_if(object.children, [](const auto& child) { return child->isDoomed; });
-    std::erase_if(object.components, [](const auto& component) { return component->isDoomed; });
-  });
+  root.ForEach([](Object& object) { object.RemoveDoomed(); });
+  Object::Reshape();
 }
 
 bool World::LoadRequestedScene() {
@@ -112,6 +132,7 @@ bool World::LoadRequestedScene() {
   Engine::Current().scheduler.DropDelayedActions();
 
   sceneName = due.name;
+  Object::Reshape();
   std::vector<Object*> arrivals;
   for (auto& object : scene->children) {
     object->parent = &root;

@@ -33,7 +33,7 @@ class World {
   void RunStartSteps();
   void RunFrameSteps();
   void RemoveDestroyed();
-  void SortLayers() { root.SortChildren(); }
+  void SortLayers();
   // Replaces the scene if a load is due, and answers whether it did.
   bool LoadRequestedScene();
   void Clear();
@@ -57,6 +57,10 @@ class World {
   std::string sceneName;
   std::optional<Request> request;
   std::vector<Ref<Component>> unstarted;
+  // The components that may have a frame step, in the order of Notify, as of the shape in `stepperShape`.
+  std::vector<Component*> steppers;
+  std::uint64_t stepperShape = ~std::uint64_t{0};
+  std::uint64_t sortedShape = ~std::uint64_t{0};
   bool hasDoomed = false;
 };
 

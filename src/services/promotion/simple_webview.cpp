@@ -64,7 +64,7 @@ void SimpleWebview::ShowWebviewInformation(const std::string& url, Action onClos
     return;
   }
   Object& holder = CreateObject("OVWebviewInformation");
-  holder.layer = kPanelLayer;
+  holder.SetLayer(kPanelLayer);
   holder.KeepAcrossLoads();
 
   const bool isLandscape = Screen().windowSize.y < Screen().windowSize.x;
