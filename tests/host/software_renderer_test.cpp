@@ -355,6 +355,33 @@ TEST_F(SoftwareRendererTest, RedrawsAnyAreasInPlaceExactlyAsTheWholeFrame) {
   }
 }
 
+// The rows of a picture are filtered only where they are not clear, which must leave out no texel that shows: a picture
+// whose rows each hold one texel, at columns far apart, is drawn alike whether or not that is known. A patch makes it
+// unknown.
+TEST_F(SoftwareRendererTest, FiltersTheShownPartOfEachRowAsTheWholeRow) {
+  constexpr int kSize = 24;
+  Bitmap sparse{kSize, kSize, std::vector<std::uint8_t>(kSize * kSize * 4, 0)};
+  for (int row = 0; row < kSize; ++row) {
+    const int column = row * 7 % kSize;
+    std::fill_n(sparse.pixels.begin() + (row * kSize + column) * 4, 4, std::uint8_t{255});
+  }
+  const TextureId known = renderer.CreateTexture(sparse);
+  const TextureId unknown = renderer.CreateTexture(sparse);
+  renderer.UpdateTexture(unknown, 0, 0, sparse);
+  for (const float angle : {0.0f, 4.0f, -30.0f, 90.0f, 180.0f}) {
+    for (const float size : {15.0f, 24.0f, 37.5f}) {
+      Quad quad{known, kScreen, Corners({-size / 2, -size / 2, size, size}, kWholeTexture, kWhite)};
+      for (Vertex& corner : quad.corners)
+        corner.position = Transform::Of({16.3f, 15.8f}, angle, {1, 1}).Apply(corner.position);
+      Draw({quad});
+      const Pixmap withKnown = canvas;
+      quad.texture = unknown;
+      Draw({quad});
+      ASSERT_EQ(withKnown.pixels, canvas.pixels) << angle << " " << size;
+    }
+  }
+}
+
 // Rounding in the step from pixel to pixel must not make a pixel depend on where its row of the redraw begins.
 TEST_F(SoftwareRendererTest, FiltersEachPixelOfALongPictureAlikeFromAnyStart) {
   const DrawList frame{{400, 1},

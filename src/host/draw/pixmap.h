@@ -35,6 +35,12 @@ struct Pixmap {
   int width = 0;
   int height = 0;
   std::vector<Pixel> pixels;
+  // For each row, if known, the columns from its first pixel that is not wholly clear to just after its last.
+  struct Columns {
+    int left;
+    int right;
+  };
+  std::vector<Columns> shown;
 };
 
 // A pixel with 16 bits for each channel, so that one multiplication weighs all four.

@@ -197,7 +197,7 @@ class QuadScan {
       const TexelRows rows(*texture, v);
       const Span inside = Inside(u, v, 0, count);
       for (int x = 0; x < inside.from; ++x) out[x] = Tinted(rows.At(u + x * du), tint);
-      FilterInside(*texture, u + inside.from * du, v, du, 0, below, tint, inside.to - inside.from, out + inside.from);
+      FilterShown(u, v, inside, out);
       for (int x = inside.to; x < count; ++x) out[x] = Tinted(rows.At(u + x * du), tint);
       return;
     }
@@ -213,13 +213,40 @@ class QuadScan {
     sampled(cover.from, cover.wholeFrom, false);
     const Span inside = Inside(u, v, cover.wholeFrom, cover.wholeTo);
     sampled(cover.wholeFrom, inside.from, true);
-    FilterInside(*texture, u + inside.from * du, v + inside.from * dv, du, dv, below, tint, inside.to - inside.from,
-                 out + inside.from);
+    FilterShown(u, v, inside, out);
     sampled(inside.to, cover.wholeTo, true);
     sampled(cover.wholeTo, cover.to, false);
   }
 
  private:
+  // Filters the pixels of a span inside the texture, in a row that begins at u v, but only those whose texels are not
+  // all clear in the rows that the span reads: the others filter to clear anyway.
+  void FilterShown(Fixed u, Fixed v, Span inside, Pixel* out) const {
+    Span seen = inside;
+    if (!texture->shown.empty() && inside.from < inside.to) {
+      const Fixed firstV = v + inside.from * dv;
+      const Fixed lastV = v + (inside.to - 1) * dv;
+      const auto top = static_cast<int>(std::min(firstV, lastV) >> 16);
+      const auto bottom = static_cast<int>(std::max(firstV, lastV) >> 16) + 1;
+      int left = texture->width;
+      int right = 0;
+      for (int row = top; row <= bottom; ++row) {
+        left = std::min(left, texture->shown[row].left);
+        right = std::max(right, texture->shown[row].right);
+      }
+      // A pixel reads the columns u >> 16 and the one after.
+      const Span reading = left < right
+                               ? Within(u - (Fixed{left - 1} << 16), du, Fixed{right - left + 1} << 16, inside.to)
+                               : Span{inside.from, inside.from};
+      seen.from = std::clamp(reading.from, inside.from, inside.to);
+      seen.to = std::clamp(reading.to, seen.from, inside.to);
+    }
+    std::fill(out + inside.from, out + seen.from, 0);
+    FilterInside(*texture, u + seen.from * du, v + seen.from * dv, du, dv, below, tint, seen.to - seen.from,
+                 out + seen.from);
+    std::fill(out + seen.to, out + inside.to, 0);
+  }
+
   // The pixels of [from, to), in a row that begins at u v, that have all four texels to read: away from the texture's
   // last column and row.
   Span Inside(Fixed u, Fixed v, int from, int to) const {

@@ -7,20 +7,35 @@ namespace {
 
 constexpr int kLastLevel = 5;
 
+// The columns of each row that are not wholly clear, from the first to the last; none in a clear row.
+std::vector<Pixmap::Columns> ShownColumns(const Pixmap& pixmap) {
+  std::vector<Pixmap::Columns> shown;
+  shown.reserve(pixmap.height);
+  for (int row = 0; row < pixmap.height; ++row) {
+    const Pixel* pixels = pixmap.Row(row);
+    const Pixel* first = std::find_if(pixels, pixels + pixmap.width, [](Pixel pixel) { return pixel != 0; });
+    if (first == pixels + pixmap.width) {
+      shown.push_back({pixmap.width, 0});
+      continue;
+    }
+    const Pixel* last = pixels + pixmap.width;
+    while (last[-1] == 0) --last;
+    shown.push_back({static_cast<int>(first - pixels), static_cast<int>(last - pixels)});
+  }
+  return shown;
+}
+
 // The box of the pixels that are not wholly clear, which is empty if there are none.
 Rect ContentOf(const Pixmap& pixmap, int x = 0, int y = 0) {
+  const std::vector<Pixmap::Columns> shown = ShownColumns(pixmap);
   int left = pixmap.width;
   int right = 0;
   int top = pixmap.height;
   int bottom = 0;
   for (int row = 0; row < pixmap.height; ++row) {
-    const Pixel* pixels = pixmap.Row(row);
-    const Pixel* first = std::find_if(pixels, pixels + pixmap.width, [](Pixel pixel) { return pixel != 0; });
-    if (first == pixels + pixmap.width) continue;
-    const Pixel* last = pixels + pixmap.width;
-    while (last[-1] == 0) --last;
-    left = std::min(left, static_cast<int>(first - pixels));
-    right = std::max(right, static_cast<int>(last - pixels));
+    if (shown[row].left >= shown[row].right) continue;
+    left = std::min(left, shown[row].left);
+    right = std::max(right, shown[row].right);
     top = std::min(top, row);
     bottom = row + 1;
   }
@@ -34,6 +49,7 @@ Rect ContentOf(const Pixmap& pixmap, int x = 0, int y = 0) {
 Texture::Texture(const Bitmap& bitmap) {
   levels.emplace_back(bitmap);
   content = ContentOf(levels[0]);
+  levels[0].shown = ShownColumns(levels[0]);
 }
 
 Rect Texture::Visible(int halvings) const {
@@ -52,7 +68,10 @@ Rect Texture::Visible(int halvings) const {
 }
 
 const Pixmap& Texture::Level(int halvings) {
-  while (std::ssize(levels) <= halvings) levels.push_back(levels.back().Halved());
+  while (std::ssize(levels) <= halvings) {
+    levels.push_back(levels.back().Halved());
+    levels.back().shown = ShownColumns(levels.back());
+  }
   return levels[halvings];
 }
 
@@ -72,6 +91,8 @@ void Texture::Update(int x, int y, const Bitmap& patch) {
   levels.resize(1);
   const Pixmap pixels(patch);
   levels[0].Paste(pixels, x, y);
+  // Not worth finding again for each patch.
+  levels[0].shown.clear();
   // What the patch covers may have become clear; the box stays as large, which is never wrong.
   content = content.Union(
       ContentOf(pixels, x, y)
