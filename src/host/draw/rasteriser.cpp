@@ -173,8 +173,8 @@ class QuadScan {
   // Plain colour that covers its pixels evenly needs no picture kept.
   bool IsEvenFill() const { return !texture && !isTurned && !isShaded; }
 
-  // Pixels [left, right) of row y.
-  void Shade(int y, int left, int right, Pixel* out) const {
+  // Pixels [left, right) of row y. Answers the columns, from `left`, outside which they are all clear.
+  Span Shade(int y, int left, int right, Pixel* out) const {
     const int anchor = FirstPixelFrom(reach.x);
     const int count = right - left;
     const int skip = left - anchor;
@@ -187,7 +187,7 @@ class QuadScan {
       } else {
         for (int x = 0; x < count; ++x) out[x] = tintAt(x);
       }
-      return;
+      return {0, count};
     }
     const Vec2 first = toTexels.Apply(start);
     // Half a filter step absorbs rounding, so that a glyph drawn pixel for pixel is copied exactly.
@@ -197,9 +197,9 @@ class QuadScan {
       const TexelRows rows(*texture, v);
       const Span inside = Inside(u, v, 0, count);
       for (int x = 0; x < inside.from; ++x) out[x] = Tinted(rows.At(u + x * du), tint);
-      FilterShown(u, v, inside, out);
+      const Span seen = FilterShown(u, v, inside, out);
       for (int x = inside.to; x < count; ++x) out[x] = Tinted(rows.At(u + x * du), tint);
-      return;
+      return Around({0, count}, inside, seen);
     }
     const Cover cover = isTurned ? CoverOf(start, skip, count) : Cover{0, count, 0, isShaded ? 0 : count};
     std::fill_n(out, cover.from, 0);
@@ -213,15 +213,16 @@ class QuadScan {
     sampled(cover.from, cover.wholeFrom, false);
     const Span inside = Inside(u, v, cover.wholeFrom, cover.wholeTo);
     sampled(cover.wholeFrom, inside.from, true);
-    FilterShown(u, v, inside, out);
+    const Span seen = FilterShown(u, v, inside, out);
     sampled(inside.to, cover.wholeTo, true);
     sampled(cover.wholeTo, cover.to, false);
+    return Around({cover.from, cover.to}, inside, seen);
   }
 
  private:
   // Filters the pixels of a span inside the texture, in a row that begins at u v, but only those whose texels are not
-  // all clear in the rows that the span reads: the others filter to clear anyway.
-  void FilterShown(Fixed u, Fixed v, Span inside, Pixel* out) const {
+  // all clear in the rows that the span reads: the others filter to clear anyway. Answers those filtered.
+  Span FilterShown(Fixed u, Fixed v, Span inside, Pixel* out) const {
     Span seen = inside;
     if (!texture->shown.empty() && inside.from < inside.to) {
       const Fixed firstV = v + inside.from * dv;
@@ -245,6 +246,15 @@ class QuadScan {
     FilterInside(*texture, u + seen.from * du, v + seen.from * dv, du, dv, below, tint, seen.to - seen.from,
                  out + seen.from);
     std::fill(out + seen.to, out + inside.to, 0);
+    return seen;
+  }
+
+  // The columns of `outer` that may not be clear, when those of `inside` are clear but for `seen`.
+  static Span Around(Span outer, Span inside, Span seen) {
+    const bool isSeen = seen.from < seen.to;
+    const int from = outer.from < inside.from ? outer.from : isSeen ? seen.from : inside.to;
+    const int to = inside.to < outer.to ? outer.to : isSeen ? seen.to : inside.from;
+    return from < to ? Span{from, to} : Span{0, 0};
   }
 
   // The pixels of [from, to), in a row that begins at u v, that have all four texels to read: away from the texture's
@@ -351,8 +361,8 @@ void Lay(const Quad& quad, const QuadScan& scan, std::vector<Pixel>& row, Pixmap
   if (box.IsEmpty()) return;
   if (row.size() < static_cast<std::size_t>(box.Width())) row.resize(box.Width());
   for (int y = box.top; y < box.bottom; ++y) {
-    scan.Shade(y, box.left, box.right, row.data());
-    BlendRow(row.data(), canvas.Row(y) + box.left, box.Width());
+    const Span shown = scan.Shade(y, box.left, box.right, row.data());
+    BlendRow(row.data() + shown.from, canvas.Row(y) + box.left + shown.from, shown.to - shown.from);
   }
 }
 
