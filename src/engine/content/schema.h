@@ -69,7 +69,7 @@ struct TypeInfo {
     }
     return kinds.emplace_back(&other, test()).second;
   }
-  mutable std::vector<std::pair<const std::type_info*, bool>> kinds = {};
+  mutable std::vector<std::pair<const std::type_info*, bool>> kinds;
   // Set once a component of this type is seen to do nothing in its frame step, or to draw nothing.
   mutable bool isFrameless = false;
   mutable bool isDrawless = false;

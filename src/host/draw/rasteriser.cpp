@@ -33,10 +33,9 @@ inline Pixel Tinted(Pixel pixel, Pixel tint) {
   return product;
 }
 
-// Asks for the memory that will soon be read. A hint outside the texture does no harm.
-void Prefetch(const Pixel* texel, std::ptrdiff_t offset) {
-  __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(texel) +
-                                                   static_cast<std::uintptr_t>(offset) * sizeof(Pixel)));
+// Asks for a texel that will soon be read; one beyond the texture is asked for at its edge.
+void Prefetch(const Pixel* texels, std::ptrdiff_t texel, std::ptrdiff_t last) {
+  __builtin_prefetch(texels + std::clamp<std::ptrdiff_t>(texel, 0, last));
 }
 
 // Filters `count` pixels along a line through the texture, from u v on, each of whose four texels lies inside it: away
@@ -51,13 +50,15 @@ void FilterInside(const Pixmap& texture, Fixed u, Fixed v, Fixed du, Fixed dv, s
   const Pixel* __restrict texels = texture.pixels.data();
   const std::ptrdiff_t stride = texture.width;
   const std::ptrdiff_t ahead = ((kAhead * dv) >> 16) * stride + ((kAhead * du) >> 16);
+  const std::ptrdiff_t last = std::ssize(texture.pixels) - 1;
   for (int x = 0; x < count; ++x, u += du, v += dv) {
-    const Pixel* upperLeft = texels + (v >> 16) * stride + (u >> 16);
+    const std::ptrdiff_t at = (v >> 16) * stride + (u >> 16);
+    const Pixel* upperLeft = texels + at;
     if (x % (kAhead / 2) == 0) {
-      Prefetch(upperLeft, ahead);
-      Prefetch(upperLeft, ahead + stride);
-      Prefetch(upperLeft, below + stride);
-      Prefetch(upperLeft, below + 2 * stride);
+      Prefetch(texels, at + ahead, last);
+      Prefetch(texels, at + ahead + stride, last);
+      Prefetch(texels, at + below + stride, last);
+      Prefetch(texels, at + below + 2 * stride, last);
     }
     out[x] =
         Filtered(upperLeft[0], upperLeft[1], upperLeft[stride], upperLeft[stride + 1], u >> 8 & 0xff, v >> 8 & 0xff);

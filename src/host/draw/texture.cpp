@@ -1,6 +1,7 @@
 #include "host/draw/texture.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace nocturo {
 namespace {
@@ -25,14 +26,13 @@ std::vector<Pixmap::Columns> ShownColumns(const Pixmap& pixmap) {
   return shown;
 }
 
-// The box of the pixels that are not wholly clear, which is empty if there are none.
-Rect ContentOf(const Pixmap& pixmap, int x = 0, int y = 0) {
-  const std::vector<Pixmap::Columns> shown = ShownColumns(pixmap);
-  int left = pixmap.width;
+// The box of the pixels that are not wholly clear, from the shown columns of each row; empty if there are none.
+Rect ContentOf(const std::vector<Pixmap::Columns>& shown, int x = 0, int y = 0) {
+  int left = std::numeric_limits<int>::max();
   int right = 0;
-  int top = pixmap.height;
+  auto top = static_cast<int>(shown.size());
   int bottom = 0;
-  for (int row = 0; row < pixmap.height; ++row) {
+  for (int row = 0; row < std::ssize(shown); ++row) {
     if (shown[row].left >= shown[row].right) continue;
     left = std::min(left, shown[row].left);
     right = std::max(right, shown[row].right);
@@ -48,8 +48,8 @@ Rect ContentOf(const Pixmap& pixmap, int x = 0, int y = 0) {
 
 Texture::Texture(const Bitmap& bitmap) {
   levels.emplace_back(bitmap);
-  content = ContentOf(levels[0]);
   levels[0].shown = ShownColumns(levels[0]);
+  content = ContentOf(levels[0].shown);
 }
 
 Rect Texture::Visible(int halvings) const {
@@ -95,7 +95,7 @@ void Texture::Update(int x, int y, const Bitmap& patch) {
   levels[0].shown.clear();
   // What the patch covers may have become clear; the box stays as large, which is never wrong.
   content = content.Union(
-      ContentOf(pixels, x, y)
+      ContentOf(ShownColumns(pixels), x, y)
           .Intersection({0, 0, static_cast<float>(levels[0].width), static_cast<float>(levels[0].height)}));
   ++revision;
 }
