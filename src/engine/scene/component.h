@@ -34,12 +34,13 @@ class Component : public Referable {
     return component;
   }
 
-  // This component as a T, or null if it is none; the same as a dynamic cast.
+  // This component as a T, or null if it is none; the same as a dynamic cast. Its type, which the caller keeps, mostly
+  // answers without the component itself being read.
   template <class T>
-  T* As() {
+  T* As(const TypeInfo* known) {
     if constexpr (std::is_base_of_v<Component, T>) {
       const auto test = [this] { return dynamic_cast<T*>(this) != nullptr; };
-      if (type) return type->IsKindOf(typeid(T), test) ? static_cast<T*>(this) : nullptr;
+      if (known) return known->IsKindOf(typeid(T), test) ? static_cast<T*>(this) : nullptr;
     }
     return dynamic_cast<T*>(this);
   }

@@ -67,15 +67,7 @@ class Object final : public Referable {
   template <class T>
   T* Get() const {
     for (std::size_t i = 0; i < components.size(); ++i) {
-      if constexpr (std::is_base_of_v<Component, T>) {
-        // The type kept beside the component answers without the component itself being read.
-        if (types[i]) {
-          const auto test = [&] { return dynamic_cast<T*>(components[i].get()) != nullptr; };
-          if (types[i]->IsKindOf(typeid(T), test)) return static_cast<T*>(components[i].get());
-          continue;
-        }
-      }
-      if (T* match = components[i]->As<T>()) return match;
+      if (T* match = components[i]->template As<T>(types[i])) return match;
     }
     return nullptr;
   }
