@@ -57,20 +57,5 @@ TEST(Blend, EveryWayGivesTheSamePixelsAtAnyLengthAndStartAndLeavesTheRestAlone) 
   }
 }
 
-TEST(Blend, GivesTheScreenOpaquePixelsWithRedAndBlueSwapped) {
-  constexpr std::uint32_t kGuard = 0x5a5a5a5a;
-  for (int count = 0; count <= 19; ++count) {
-    std::vector<Pixel> source;
-    std::vector<std::uint32_t> expected(count + 1, kGuard);
-    for (int x = 0; x < count; ++x) {
-      source.push_back(Pixel(x) << 24 | 0x30 << 16 | 0x20 << 8 | (0x10 + x));
-      expected[x] = 0xff000000 | (0x10 + x) << 16 | 0x20 << 8 | 0x30;
-    }
-    std::vector<std::uint32_t> screen(count + 1, kGuard);
-    ToScreenRow(source.data(), screen.data(), count);
-    EXPECT_EQ(screen, expected) << count;
-  }
-}
-
 }  // namespace
 }  // namespace nocturo

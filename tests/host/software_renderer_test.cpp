@@ -27,7 +27,7 @@ class SoftwareRendererTest : public testing::Test {
   void Draw(std::vector<Quad> quads, Color background = kBlack) {
     canvas = renderer.Draw({kScreen.Size(), background, std::move(quads)});
   }
-  int Red(int x, int y) const { return canvas.Row(y)[x] & 0xff; }
+  int Red(int x, int y) const { return canvas.Row(y)[x] >> 16 & 0xff; }
 
   SoftwareRenderer renderer;
   Pixmap canvas;
@@ -42,6 +42,19 @@ TEST_F(SoftwareRendererTest, CopiesTexelsExactlyAtTheirOwnSizeAlsoMirrored) {
     EXPECT_EQ(Red(x, 0), isInside && x % 2 == 1 ? 255 : 0) << x;
     EXPECT_EQ(Red(x, 1), isInside && x % 2 == 0 ? 255 : 0) << x;
   }
+}
+
+// Each channel keeps its place from the bitmap or colour that comes in to the bitmap that goes out.
+TEST_F(SoftwareRendererTest, KeepsEveryChannelInItsPlaceFromPicturesAndColoursToCaptures) {
+  const Bitmap picture{2, 1, {0x10, 0x80, 0xf0, 0xff, 0xc8, 0x64, 0x00, 0xff}};
+  const TextureId texture = renderer.CreateTexture(picture);
+  EXPECT_EQ(renderer.ReadTexture(texture).pixels, picture.pixels);
+  const Quad shown{texture, kScreen, Corners({0, 0, 2, 1}, kWholeTexture, kWhite)};
+  const Quad fill{kNoTexture, kScreen, Corners({2, 0, 1, 1}, {}, Color{1, 0.2f, 0.6f, 1})};
+  const Bitmap captured = renderer.Capture({{3, 1}, Color{0, 0.4f, 0.8f, 1}, {shown, fill}});
+  EXPECT_THAT(captured.pixels, testing::ElementsAre(0x10, 0x80, 0xf0, 0xff, 0xc8, 0x64, 0x00, 0xff, 255, 51, 153, 255));
+  const Bitmap background = renderer.Capture({{1, 1}, Color{0, 0.4f, 0.8f, 1}, {}});
+  EXPECT_THAT(background.pixels, testing::ElementsAre(0, 102, 204, 255));
 }
 
 TEST_F(SoftwareRendererTest, RedrawsWithinTheAreasExactlyAsAWholeFrameAndNothingBeyond) {

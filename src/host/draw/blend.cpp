@@ -61,11 +61,4 @@ void BlendRow(const Pixel* source, Pixel* target, int count) {
 
 void FillRow(Pixel* __restrict target, int count, Pixel pixel) { std::fill_n(target, count, pixel); }
 
-void ToScreenRow(const Pixel* __restrict source, std::uint32_t* __restrict target, int count) {
-  for (int x = 0; x < count; ++x) {
-    const Pixel pixel = source[x];
-    target[x] = 0xff000000 | (pixel & 0x0000ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
-  }
-}
-
 }  // namespace nocturo

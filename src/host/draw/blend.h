@@ -9,8 +9,6 @@ namespace nocturo {
 // Lays each source pixel, premultiplied, over the target's: a clear one leaves the target as it was.
 void BlendRow(const Pixel* source, Pixel* target, int count);
 void FillRow(Pixel* target, int count, Pixel pixel);
-// As a screen takes them: red and blue swapped, and opaque.
-void ToScreenRow(const Pixel* source, std::uint32_t* target, int count);
 
 // BlendRow in plain C++ for any processor, and in the processor's own instructions where they are faster. They give
 // the same pixels; BlendRow is the fastest of them.

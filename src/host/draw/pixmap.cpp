@@ -21,13 +21,13 @@ Pixel Premultiplied(Pixel straight) {
 }  // namespace
 
 Pixel ToPixel(Color color) {
-  return Premultiplied(ToByte(color.r) | ToByte(color.g) << 8 | ToByte(color.b) << 16 | ToByte(color.a) << 24);
+  return Premultiplied(ToByte(color.b) | ToByte(color.g) << 8 | ToByte(color.r) << 16 | ToByte(color.a) << 24);
 }
 
 Pixmap::Pixmap(const Bitmap& bitmap) : Pixmap(bitmap.width, bitmap.height) {
   if (pixels.empty()) return;
   std::memcpy(pixels.data(), bitmap.pixels.data(), pixels.size() * sizeof(Pixel));
-  for (Pixel& pixel : pixels) pixel = Premultiplied(pixel);
+  for (Pixel& pixel : pixels) pixel = Premultiplied(SwapRedAndBlue(pixel));
 }
 
 void Pixmap::Paste(const Pixmap& patch, int x, int y) {
@@ -55,9 +55,11 @@ Pixmap Pixmap::Halved() const {
 }
 
 Bitmap Pixmap::ToOpaqueBitmap() const {
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(pixels.data());
-  Bitmap bitmap{width, height, {bytes, bytes + pixels.size() * sizeof(Pixel)}};
-  for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 255;
+  Bitmap bitmap{width, height, std::vector<std::uint8_t>(pixels.size() * sizeof(Pixel))};
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    const Pixel pixel = SwapRedAndBlue(pixels[i]) | kOpaque;
+    std::memcpy(bitmap.pixels.data() + i * sizeof(Pixel), &pixel, sizeof(Pixel));
+  }
   return bitmap;
 }
 

@@ -8,12 +8,17 @@
 
 namespace nocturo {
 
-// Red in the lowest byte and alpha in the highest. The colours are multiplied by alpha, so that filtering leaves no
-// dark fringe around a shape.
+// Blue in the lowest byte, then green and red, and alpha in the highest, as a window's surface mostly has them, so that
+// a frame goes to the screen as it is. The colours are multiplied by alpha, so that filtering leaves no dark fringe
+// around a shape.
 using Pixel = std::uint32_t;
 static_assert(std::endian::native == std::endian::little);
 
 Pixel ToPixel(Color color);
+// A bitmap's four bytes, red first, read as one number have red and blue the other way round.
+constexpr Pixel SwapRedAndBlue(Pixel pixel) {
+  return (pixel & 0xff00ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
+}
 
 // Rows of pixels, from the top.
 struct Pixmap {

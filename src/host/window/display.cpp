@@ -1,16 +1,23 @@
 #include "host/window/display.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <utility>
 
-#include "host/draw/blend.h"
 #include "host/draw/live_canvas.h"
 
 namespace nocturo {
 namespace {
 
-SDL_Color ToSdlColor(Color color) { return std::bit_cast<SDL_Color>(ToPixel(color)); }
+// What our pixels are to SDL.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
+SDL_Color ToSdlColor(Color color) {
+  const Pixel pixel = ToPixel(color);
+  return {static_cast<Uint8>(pixel >> 16), static_cast<Uint8>(pixel >> 8), static_cast<Uint8>(pixel),
+          static_cast<Uint8>(pixel >> 24)};
+}
 
 SDL_Rect ToSdlRect(const Rect& rect) {
   return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
@@ -58,8 +65,8 @@ class GpuDisplay : public Display {
     const Pixmap& pixmap = source->Level(level);
     Upload& upload = uploads[{quad.texture, level}];
     if (!upload.texture) {
-      upload.texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             pixmap.width, pixmap.height));
+      upload.texture.reset(
+          SDL_CreateTexture(renderer.get(), kPixelFormat, SDL_TEXTUREACCESS_STATIC, pixmap.width, pixmap.height));
       SDL_SetTextureBlendMode(upload.texture.get(), PremultipliedBlend());
       SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
     }
@@ -98,24 +105,26 @@ class GpuDisplay : public Display {
   Rect batchClip;
 };
 
-// A window's surface is almost always red and blue swapped from our pixels, and SDL's general conversion is slow.
+// A window's surface almost always has our pixels' order, where a row is copied as it is; the alpha that it leaves
+// is not shown. SDL's general conversion, for any other surface, is slow.
 void CopyToSurface(const Pixmap& pixels, const SDL_Rect& place, SDL_Surface& surface) {
   Uint8* corner = static_cast<Uint8*>(surface.pixels) + std::ptrdiff_t{place.y} * surface.pitch +
                   std::ptrdiff_t{place.x} * surface.format->BytesPerPixel;
+  const Pixel* from = pixels.Row(place.y) + place.x;
   const Uint32 format = surface.format->format;
-  if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) {
-    SDL_ConvertPixels(place.w, place.h, SDL_PIXELFORMAT_BGR888, pixels.Row(place.y) + place.x,
-                      pixels.width * static_cast<int>(sizeof(Pixel)), format, corner, surface.pitch);
+  if (format != SDL_PIXELFORMAT_RGB888 && format != kPixelFormat) {
+    SDL_ConvertPixels(place.w, place.h, SDL_PIXELFORMAT_RGB888, from, pixels.width * static_cast<int>(sizeof(Pixel)),
+                      format, corner, surface.pitch);
     return;
   }
   for (int y = 0; y < place.h; ++y) {
-    const Pixel* from = pixels.Row(place.y + y) + place.x;
-    ToScreenRow(from, reinterpret_cast<Uint32*>(corner + std::ptrdiff_t{y} * surface.pitch), place.w);
+    std::memcpy(corner + std::ptrdiff_t{y} * surface.pitch, from + std::ptrdiff_t{y} * pixels.width,
+                place.w * sizeof(Pixel));
   }
 }
 
 // SDL's own software triangles do not filter, so our renderer draws what has changed into a canvas that it keeps, and
-// only that is converted and copied.
+// only that is copied.
 class SoftwareDisplay : public Display {
  public:
   SoftwareDisplay(SDL_Window& window, SoftwareRenderer& renderer) : window(window), canvas(renderer) {}
