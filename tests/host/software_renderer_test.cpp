@@ -8,6 +8,7 @@
 
 #include "engine/draw/painter.h"
 #include "host/draw/damage.h"
+#include "host/draw/live_canvas.h"
 
 namespace nocturo {
 namespace {
@@ -331,6 +332,27 @@ const Scene kScenes[] = {
      },
      true},
 };
+
+// Pixels held elsewhere, such as a window's surface, keep what was drawn on them; any others are drawn whole.
+TEST(LiveCanvas, DrawsWholeOnPixelsThatDoNotHoldTheLastFrame) {
+  SoftwareRenderer renderer;
+  LiveCanvas live(renderer);
+  const DrawList first{kScreen.Size(), kBlack, {{kNoTexture, kScreen, Corners({4, 4, 8, 8}, {}, kWhite)}}};
+  const DrawList moved{kScreen.Size(), kBlack, {{kNoTexture, kScreen, Corners({10, 10, 8, 8}, {}, kWhite)}}};
+  constexpr Pixel kStale = 0xff123456;
+  Pixmap surface(32, 32, kStale);
+  Pixmap other(32, 32, kStale);
+  const auto showsOn = [&](const DrawList& frame, Pixmap& pixels) {
+    live.ShowOn(frame, pixels);
+    return pixels.pixels == renderer.Draw(frame).pixels;
+  };
+  EXPECT_TRUE(showsOn(first, surface));
+  EXPECT_TRUE(showsOn(moved, surface));
+  EXPECT_TRUE(showsOn(moved, other));
+  live.Show(first);
+  EXPECT_EQ(live.Pixels().pixels, renderer.Draw(first).pixels);
+  EXPECT_TRUE(showsOn(first, other));
+}
 
 // A partial redraw in place must leave exactly what a full drawing shows, whether the pixels are filtered afresh or
 // come from the picture kept of a quad that stands still.

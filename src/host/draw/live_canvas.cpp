@@ -5,16 +5,19 @@ namespace nocturo {
 std::span<const Rect> LiveCanvas::Show(const DrawList& frame) {
   const int width = static_cast<int>(frame.size.x);
   const int height = static_cast<int>(frame.size.y);
-  if (canvas.width != width || canvas.height != height) {
-    canvas = Pixmap(width, height);
-    Forget();
-  }
+  if (own.width != width || own.height != height) own = Pixmap(width, height);
+  return ShowOn(frame, own);
+}
+
+std::span<const Rect> LiveCanvas::ShowOn(const DrawList& frame, Canvas pixels) {
+  if (pixels.pixels != drawnOn.pixels || pixels.width != drawnOn.width || pixels.height != drawnOn.height) Forget();
+  drawnOn = pixels;
   std::vector<Rect> next;
   next.reserve(frame.quads.size());
   // A texture may be gone by the next frame, so what a quad reached is kept from when it was drawn.
   for (const Quad& quad : frame.quads) next.push_back(renderer.Reach(quad));
   changed = ChangedAreas({shown, reaches}, {frame, next});
-  renderer.Redraw({frame, next}, changed, canvas);
+  renderer.Redraw({frame, next}, changed, pixels);
   shown = frame;
   reaches = std::move(next);
   return changed;

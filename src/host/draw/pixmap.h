@@ -48,6 +48,18 @@ struct Pixmap {
   std::vector<Columns> shown;
 };
 
+// Where pixels are drawn: the rows of a pixmap, or of a window's surface, one straight after another.
+struct Canvas {
+  Canvas(Pixel* pixels, int width, int height) : pixels(pixels), width(width), height(height) {}
+  Canvas(Pixmap& pixmap) : Canvas(pixmap.pixels.data(), pixmap.width, pixmap.height) {}
+
+  Pixel* Row(int y) const { return pixels + std::ptrdiff_t{y} * width; }
+
+  Pixel* pixels;
+  int width;
+  int height;
+};
+
 // A pixel with 16 bits for each channel, so that one multiplication weighs all four.
 using WidePixel = std::uint64_t;
 inline constexpr WidePixel kWideChannels = 0x00ff00ff00ff00ff;

@@ -138,7 +138,7 @@ struct PixelBox {
   int bottom;
 };
 
-PixelBox Whole(const Pixmap& canvas) { return {0, 0, canvas.width, canvas.height}; }
+PixelBox Whole(Canvas canvas) { return {0, 0, canvas.width, canvas.height}; }
 
 // What one quad lays on each pixel, before blending. A "share" is a place in the quad, from 0 0 at its first corner to
 // 1 1 at the third. Each row is followed from the quad's own left edge, whatever part of it is asked for, so that a
@@ -354,10 +354,10 @@ class QuadScan {
   std::ptrdiff_t below = 0;  // texels from where a pixel reads to where the pixel below it does
 };
 
-PixelBox Target(const Quad& quad, const Pixmap& canvas) { return PixelBox(quad.clip).Within(Whole(canvas)); }
+PixelBox Target(const Quad& quad, Canvas canvas) { return PixelBox(quad.clip).Within(Whole(canvas)); }
 
 // Shades each row of the quad within its clip and blends it on, through a row kept by the caller.
-void Lay(const Quad& quad, const QuadScan& scan, std::vector<Pixel>& row, Pixmap& canvas) {
+void Lay(const Quad& quad, const QuadScan& scan, std::vector<Pixel>& row, Canvas canvas) {
   const PixelBox box = scan.Reach().Within(Target(quad, canvas));
   if (box.IsEmpty()) return;
   if (row.size() < static_cast<std::size_t>(box.Width())) row.resize(box.Width());
@@ -369,7 +369,7 @@ void Lay(const Quad& quad, const QuadScan& scan, std::vector<Pixel>& row, Pixmap
 
 }  // namespace
 
-void Rasterise(const Quad& quad, const Pixmap* texture, Pixmap& canvas) {
+void Rasterise(const Quad& quad, const Pixmap* texture, Canvas canvas) {
   if (texture && texture->pixels.empty()) return;
   std::vector<Pixel> row;
   Lay(quad, QuadScan(quad, texture), row, canvas);
@@ -389,7 +389,7 @@ std::size_t DrawnPictures::Hash::operator()(const Key& key) const {
   return hash;
 }
 
-DrawnPictures::Key DrawnPictures::KeyOf(const Quad& quad, int revision, const Pixmap* texture, const Pixmap& canvas) {
+DrawnPictures::Key DrawnPictures::KeyOf(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas) {
   Key key{quad,
           revision,
           texture ? texture->width : 0,
@@ -406,7 +406,7 @@ std::pair<DrawnPictures::Picture&, bool> DrawnPictures::Use(const Key& key) {
   return {picture, isStill};
 }
 
-void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* texture, Pixmap& canvas) {
+void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas) {
   if (texture && texture->pixels.empty()) return;
   const QuadScan scan(quad, texture);
   if (scan.IsEvenFill()) return Lay(quad, scan, row, canvas);
@@ -448,7 +448,7 @@ void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* text
   }
 }
 
-bool DrawnPictures::Covers(const Quad& quad, int revision, const Pixmap* texture, const Pixmap& canvas) const {
+bool DrawnPictures::Covers(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas) const {
   const auto found = pictures.find(KeyOf(quad, revision, texture, canvas));
   if (found == pictures.end() || !found->second.IsReady()) return false;
   const Picture& picture = found->second;
@@ -470,7 +470,7 @@ bool DrawnPictures::Covers(const Quad& quad, int revision, const Pixmap* texture
   return true;
 }
 
-void DrawnPictures::Pass(const Quad& quad, int revision, const Pixmap* texture, const Pixmap& canvas) {
+void DrawnPictures::Pass(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas) {
   if ((texture && texture->pixels.empty()) || QuadScan(quad, texture).IsEvenFill()) return;
   Use(KeyOf(quad, revision, texture, canvas));
 }

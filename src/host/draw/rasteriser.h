@@ -8,18 +8,18 @@ namespace nocturo {
 
 // Blends a quad, taken to be a parallelogram, onto the canvas: bilinear filtering, and smooth edges when it is turned.
 // Without a texture it is plain colour. A pixel comes out the same whatever the clip around it.
-void Rasterise(const Quad& quad, const Pixmap* texture, Pixmap& canvas);
+void Rasterise(const Quad& quad, const Pixmap* texture, Canvas canvas);
 
 // What textured quads lay on the canvas, kept at the scale at which they are drawn while they stand still, so that
 // drawing one again blends rows instead of filtering each pixel. The pixels are exactly those of Rasterise.
 class DrawnPictures {
  public:
   // The texture is the level of `quad.texture` that is drawn, at that revision.
-  void Rasterise(const Quad& quad, int revision, const Pixmap* texture, Pixmap& canvas);
+  void Rasterise(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas);
   // Whether drawing the quad would lay wholly opaque pixels over all of its clip, as its kept picture shows.
-  bool Covers(const Quad& quad, int revision, const Pixmap* texture, const Pixmap& canvas) const;
+  bool Covers(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas) const;
   // Keeps the picture of a quad that is hidden this time, as though it had been drawn.
-  void Pass(const Quad& quad, int revision, const Pixmap* texture, const Pixmap& canvas);
+  void Pass(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas);
   // Lets go of the pictures that the last two drawings did not use.
   void Forget();
 
@@ -53,7 +53,7 @@ class DrawnPictures {
     int lastUse = 0;
   };
 
-  static Key KeyOf(const Quad& quad, int revision, const Pixmap* texture, const Pixmap& canvas);
+  static Key KeyOf(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas);
   // Marks the picture as used by this drawing, and answers whether the quad has stood still since the last.
   std::pair<Picture&, bool> Use(const Key& key);
   static void AddRuns(const Pixel* row, int count, std::vector<Run>& runs);

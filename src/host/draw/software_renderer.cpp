@@ -30,7 +30,7 @@ Pixmap SoftwareRenderer::Draw(const DrawList& frame) {
   return canvas;
 }
 
-void SoftwareRenderer::Redraw(const Reaching& frame, std::span<const Rect> areas, Pixmap& canvas) {
+void SoftwareRenderer::Redraw(const Reaching& frame, std::span<const Rect> areas, Canvas canvas) {
   const Rect whole{0, 0, static_cast<float>(canvas.width), static_cast<float>(canvas.height)};
   const Pixel background = ToPixel(frame.frame.background);
   for (const Rect& changed : areas) {
@@ -58,7 +58,7 @@ void SoftwareRenderer::Redraw(const Reaching& frame, std::span<const Rect> areas
   drawn.Forget();
 }
 
-std::optional<std::size_t> SoftwareRenderer::Covering(const Reaching& frame, const Rect& area, const Pixmap& canvas) {
+std::optional<std::size_t> SoftwareRenderer::Covering(const Reaching& frame, const Rect& area, Canvas canvas) {
   for (std::size_t i = frame.frame.quads.size(); i-- > 0;) {
     if (frame.reaches[i].Intersection(area) != area) continue;
     Quad quad = frame.frame.quads[i];
@@ -76,7 +76,7 @@ Rect SoftwareRenderer::Reach(const Quad& quad) {
   return nocturo::Reach(quad, texture->Visible(texture->LevelFor(quad)));
 }
 
-void SoftwareRenderer::DrawQuad(const Quad& quad, Pixmap& canvas) {
+void SoftwareRenderer::DrawQuad(const Quad& quad, Canvas canvas) {
   if (const std::optional<Level> level = LevelOf(quad)) Rasterise(quad, level->pixels, canvas);
 }
 
@@ -87,7 +87,7 @@ std::optional<SoftwareRenderer::Level> SoftwareRenderer::LevelOf(const Quad& qua
   return Level{&texture->Level(texture->LevelFor(quad)), texture->Revision()};
 }
 
-void SoftwareRenderer::DrawKept(const Quad& quad, Pixmap& canvas) {
+void SoftwareRenderer::DrawKept(const Quad& quad, Canvas canvas) {
   if (const std::optional<Level> level = LevelOf(quad)) drawn.Rasterise(quad, level->revision, level->pixels, canvas);
 }
 

@@ -25,10 +25,10 @@ class SoftwareRenderer : public Renderer {
 
   Pixmap Draw(const DrawList& frame);
   // Blends one quad onto the canvas afresh, keeping nothing; nothing for a texture that has been freed.
-  void DrawQuad(const Quad& quad, Pixmap& canvas);
+  void DrawQuad(const Quad& quad, Canvas canvas);
   // Draws the frame within the areas only, over what the canvas holds, each quad within its reach. Each of their
   // pixels comes out as in a whole frame, since a quad is clipped and not moved.
-  void Redraw(const Reaching& frame, std::span<const Rect> areas, Pixmap& canvas);
+  void Redraw(const Reaching& frame, std::span<const Rect> areas, Canvas canvas);
   // The whole pixels that the quad may change: none where its texture is clear.
   Rect Reach(const Quad& quad);
   // Null for a texture that has been freed.
@@ -43,10 +43,10 @@ class SoftwareRenderer : public Renderer {
   };
   std::optional<Level> LevelOf(const Quad& quad);
   // The same, through the pictures kept from the drawings before.
-  void DrawKept(const Quad& quad, Pixmap& canvas);
+  void DrawKept(const Quad& quad, Canvas canvas);
   // The first quad of the frame that shows in the area: nothing that lies below one that covers it all with opaque
   // pixels shows through, the background included.
-  std::optional<std::size_t> Covering(const Reaching& frame, const Rect& area, const Pixmap& canvas);
+  std::optional<std::size_t> Covering(const Reaching& frame, const Rect& area, Canvas canvas);
 
   std::map<TextureId, Texture> textures;
   DrawnPictures drawn;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "host/draw/live_canvas.h"
@@ -105,16 +106,28 @@ class GpuDisplay : public Display {
   Rect batchClip;
 };
 
-// A window's surface almost always has our pixels' order, where a row is copied as it is; the alpha that it leaves
-// is not shown. SDL's general conversion, for any other surface, is slow.
+// A window's surface almost always has our pixels' order. The alpha that they leave there is not shown.
+bool HasOurOrder(const SDL_Surface& surface) {
+  return surface.format->format == SDL_PIXELFORMAT_RGB888 || surface.format->format == kPixelFormat;
+}
+
+// Where the rows of the surface follow one another with no gap, its pixels are drawn on where they are.
+std::optional<Canvas> DrawableSurface(SDL_Surface& surface, const DrawList& frame) {
+  const bool isDrawable = HasOurOrder(surface) && !SDL_MUSTLOCK(&surface) &&
+                          surface.pitch == surface.w * static_cast<int>(sizeof(Pixel)) &&
+                          Vec2{static_cast<float>(surface.w), static_cast<float>(surface.h)} == frame.size;
+  if (!isDrawable) return std::nullopt;
+  return Canvas{static_cast<Pixel*>(surface.pixels), surface.w, surface.h};
+}
+
+// Rows in our order are copied as they are. SDL's general conversion, for any other surface, is slow.
 void CopyToSurface(const Pixmap& pixels, const SDL_Rect& place, SDL_Surface& surface) {
   Uint8* corner = static_cast<Uint8*>(surface.pixels) + std::ptrdiff_t{place.y} * surface.pitch +
                   std::ptrdiff_t{place.x} * surface.format->BytesPerPixel;
   const Pixel* from = pixels.Row(place.y) + place.x;
-  const Uint32 format = surface.format->format;
-  if (format != SDL_PIXELFORMAT_RGB888 && format != kPixelFormat) {
+  if (!HasOurOrder(surface)) {
     SDL_ConvertPixels(place.w, place.h, SDL_PIXELFORMAT_RGB888, from, pixels.width * static_cast<int>(sizeof(Pixel)),
-                      format, corner, surface.pitch);
+                      surface.format->format, corner, surface.pitch);
     return;
   }
   for (int y = 0; y < place.h; ++y) {
@@ -123,8 +136,9 @@ void CopyToSurface(const Pixmap& pixels, const SDL_Rect& place, SDL_Surface& sur
   }
 }
 
-// SDL's own software triangles do not filter, so our renderer draws what has changed into a canvas that it keeps, and
-// only that is copied.
+// SDL's own software triangles do not filter, so our renderer draws what has changed, straight onto the window's
+// surface where it can, and else into a canvas that it keeps, from which only that is copied. SDL keeps the surface's
+// pixels until the window changes size, and an expose or a new size makes the next frame whole.
 class SoftwareDisplay : public Display {
  public:
   SoftwareDisplay(SDL_Window& window, SoftwareRenderer& renderer) : window(window), canvas(renderer) {}
@@ -132,15 +146,15 @@ class SoftwareDisplay : public Display {
   void Show(const DrawList& frame) override {
     SDL_Surface* surface = SDL_GetWindowSurface(&window);
     if (!surface) return;
-    const std::span<const Rect> changed = canvas.Show(frame);
-    const Pixmap& pixels = canvas.Pixels();
-    const Rect shared{0, 0, static_cast<float>(std::min(surface->w, pixels.width)),
-                      static_cast<float>(std::min(surface->h, pixels.height))};
+    const std::optional<Canvas> drawable = DrawableSurface(*surface, frame);
+    const std::span<const Rect> changed = drawable ? canvas.ShowOn(frame, *drawable) : canvas.Show(frame);
+    const Rect shared{0, 0, std::min(static_cast<float>(surface->w), frame.size.x),
+                      std::min(static_cast<float>(surface->h), frame.size.y)};
     places.clear();
     for (const Rect& area : changed) {
       const SDL_Rect place = ToSdlRect(area.Intersection(shared));
       if (place.w <= 0 || place.h <= 0) continue;
-      CopyToSurface(pixels, place, *surface);
+      if (!drawable) CopyToSurface(canvas.Pixels(), place, *surface);
       places.push_back(place);
     }
     if (!places.empty()) SDL_UpdateWindowSurfaceRects(&window, places.data(), static_cast<int>(places.size()));
