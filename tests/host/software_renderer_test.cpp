@@ -54,8 +54,8 @@ TEST_F(SoftwareRendererTest, RedrawsWithinTheAreasExactlyAsAWholeFrameAndNothing
   const DrawList after{kScreen.Size(), kBlack, {veil, turned, scaled}};
   const Rect areas[] = {{3, 1, 7, 12}, {13, 5, 11, 20}, {20, 2, 9, 9}};
 
-  std::vector<Rect> reaches;
-  for (const Quad& quad : after.quads) reaches.push_back(renderer.Reach(quad));
+  Reaches reaches;
+  for (const Quad& quad : after.quads) renderer.AddReach(quad, reaches);
   canvas = renderer.Draw(before);
   renderer.Redraw({after, reaches}, areas, canvas);
   const Pixmap wholeBefore = renderer.Draw(before);
@@ -164,8 +164,8 @@ TEST(ChangedAreas, KeepApartWhatIsFarApartAndLeaveAloneWhatKeptItsPlace) {
   };
   const auto changedAreas = [](const DrawList& before, const DrawList& after) {
     const auto reaches = [](const DrawList& frame) {
-      std::vector<Rect> all;
-      for (const Quad& quad : frame.quads) all.push_back(Reach(quad));
+      Reaches all;
+      for (const Quad& quad : frame.quads) all.Add(Reach(quad));
       return all;
     };
     return ChangedAreas({before, reaches(before)}, {after, reaches(after)});
@@ -241,8 +241,8 @@ Quad Turned(Quad quad, Vec2 centre, float degrees) {
 // Each quad within its reach.
 void RedrawAsTheWindowDoes(SoftwareRenderer& renderer, const DrawList& frame, std::span<const Rect> areas,
                            Pixmap& canvas) {
-  std::vector<Rect> reaches;
-  for (const Quad& quad : frame.quads) reaches.push_back(renderer.Reach(quad));
+  Reaches reaches;
+  for (const Quad& quad : frame.quads) renderer.AddReach(quad, reaches);
   renderer.Redraw({frame, reaches}, areas, canvas);
 }
 

@@ -1,5 +1,7 @@
 #include "host/draw/live_canvas.h"
 
+#include <utility>
+
 namespace nocturo {
 
 std::span<const Rect> LiveCanvas::Show(const DrawList& frame) {
@@ -9,14 +11,13 @@ std::span<const Rect> LiveCanvas::Show(const DrawList& frame) {
     canvas = Pixmap(width, height);
     Forget();
   }
-  std::vector<Rect> next;
-  next.reserve(frame.quads.size());
   // A texture may be gone by the next frame, so what a quad reached is kept from when it was drawn.
-  for (const Quad& quad : frame.quads) next.push_back(renderer.Reach(quad));
+  next.Clear();
+  for (const Quad& quad : frame.quads) renderer.AddReach(quad, next);
   changed = ChangedAreas({shown, reaches}, {frame, next});
   renderer.Redraw({frame, next}, changed, canvas);
   shown = frame;
-  reaches = std::move(next);
+  std::swap(reaches, next);
   return changed;
 }
 

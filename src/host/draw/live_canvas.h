@@ -14,7 +14,7 @@ class LiveCanvas {
   // The next frame is drawn whole.
   void Forget() {
     shown = {};
-    reaches.clear();
+    reaches.Clear();
   }
   const Pixmap& Pixels() const { return canvas; }
 
@@ -22,7 +22,8 @@ class LiveCanvas {
   SoftwareRenderer& renderer;
   Pixmap canvas;
   DrawList shown;
-  std::vector<Rect> reaches;  // of the quads shown, as they were drawn
+  Reaches reaches;  // of the quads shown, as they were drawn
+  Reaches next;
   std::vector<Rect> changed;
 };
 

@@ -76,6 +76,16 @@ Rect SoftwareRenderer::Reach(const Quad& quad) {
   return nocturo::Reach(quad, texture->Visible(texture->LevelFor(quad)));
 }
 
+void SoftwareRenderer::AddReach(const Quad& quad, Reaches& reaches) {
+  Texture* texture = FindTexture(quad.texture);
+  if (!texture) return reaches.Add(nocturo::Reach(quad));
+  const int level = texture->LevelFor(quad);
+  const Rect whole = nocturo::Reach(quad, texture->Visible(level));
+  bands.clear();
+  AddBands(quad, whole, texture->Level(level), bands);
+  reaches.Add(whole, bands);
+}
+
 void SoftwareRenderer::DrawQuad(const Quad& quad, Pixmap& canvas) {
   if (const std::optional<Level> level = LevelOf(quad)) Rasterise(quad, level->pixels, canvas);
 }
