@@ -382,6 +382,59 @@ TEST_F(SoftwareRendererTest, FiltersTheShownPartOfEachRowAsTheWholeRow) {
   }
 }
 
+// A few dots far apart, one on the left edge, which a sample beyond the edge repeats.
+Bitmap Dots(int width, int height) {
+  Bitmap bitmap{width, height, std::vector<std::uint8_t>(width * height * 4, 0)};
+  for (const auto& [x, y] :
+       {std::pair{0, height / 3}, {width / 8, 1}, {width - 3, height / 8}, {width / 2, height - 1}, {1, height - 5}}) {
+    std::fill_n(bitmap.pixels.begin() + (y * width + x) * 4, 4, std::uint8_t{255});
+  }
+  return bitmap;
+}
+
+// The bands that a quad gives as its damage hold every pixel that drawing it changes, however it is placed, turned,
+// mirrored, enlarged or shrunk, and little besides.
+TEST_F(SoftwareRendererTest, ReachesInBandsEveryPixelThatAQuadChanges) {
+  constexpr Rect kRoom{0, 0, 160, 160};
+  // Each texel of the coarse picture spans several pixels, and so does the filter between them.
+  const TextureId fine = renderer.CreateTexture(Dots(160, 192));
+  const TextureId coarse = renderer.CreateTexture(Dots(20, 24));
+  const Pixmap empty = renderer.Draw({kRoom.Size(), kBlack, {}});
+  // A band that runs across the rows of the picture at a slant cannot leave out what lies between its dots.
+  const struct {
+    Rect box;
+    float degrees;
+    bool isHugged;
+  } placements[] = {{{20.3f, 10.6f, 120, 140}, 0, true},  {{130.5f, 5, -110, 150}, 0, true},
+                    {{30, 30, 100, 100}, 4, true},        {{25.2f, 20.9f, 110, 120}, -33, false},
+                    {{20, 135.5f, 120, -110}, 181, true}, {{40.7f, 40, 70, 80}, 0, true},
+                    {{30, 30.4f, 90, 100}, 90, false},    {{50, 50.2f, 30, 40}, 10, false}};
+  for (const auto& [box, degrees, isHugged] : placements) {
+    for (const TextureId dots : {fine, coarse}) {
+      const Quad quad = Turned({dots, kRoom, Corners(box, kWholeTexture, kWhite)}, box.Centre(), degrees);
+      Reaches reaches;
+      renderer.AddReach(quad, reaches);
+      const std::span<const Rect> parts = reaches.Parts(0);
+      float area = 0;
+      for (const Rect& part : parts) area += part.width * part.height;
+      if (isHugged && dots == fine) {
+        EXPECT_LT(area, reaches[0].width * reaches[0].height / 2) << degrees << " degrees";
+      }
+      const Pixmap drawn = renderer.Draw({kRoom.Size(), kBlack, {quad}});
+      for (int y = 0; y < 160; ++y) {
+        for (int x = 0; x < 160; ++x) {
+          if (drawn.Row(y)[x] == empty.Row(y)[x]) continue;
+          ASSERT_TRUE(std::ranges::any_of(parts,
+                                          [&](const Rect& part) {
+                                            return part.Contains({x + 0.5f, y + 0.5f});
+                                          }))
+              << box.x << " " << box.y << ", " << degrees << " degrees, pixel " << x << " " << y;
+        }
+      }
+    }
+  }
+}
+
 // Rounding in the step from pixel to pixel must not make a pixel depend on where its row of the redraw begins.
 TEST_F(SoftwareRendererTest, FiltersEachPixelOfALongPictureAlikeFromAnyStart) {
   const DrawList frame{{400, 1},

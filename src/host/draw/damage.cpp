@@ -26,6 +26,16 @@ Rect Widened(const Rect& box, const Quad& quad) {
   return {corner.x, corner.y, std::ceil(box.Right()) + fringe - corner.x, std::ceil(box.Bottom()) + fringe - corner.y};
 }
 
+// From a place in the quad, 0 0 at its first corner and 1 1 at its third, to the window and to its texture's uv.
+Transform FromShare(const Quad& quad) {
+  const Vec2 first = quad.corners[0].position;
+  return {quad.corners[1].position - first, quad.corners[3].position - first, first};
+}
+Transform ToUv(const Quad& quad) {
+  const Vec2 first = quad.corners[0].uv;
+  return {quad.corners[1].uv - first, quad.corners[3].uv - first, first};
+}
+
 float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.height; }
 
 // Each quad that is not on a shortest way of editing one list into the other, by the greedy algorithm of Myers
@@ -103,23 +113,18 @@ Rect Reach(const Quad& quad) {
 Rect Reach(const Quad& quad, const Rect& visible) {
   const Rect whole = Reach(quad);
   if (visible.IsEmpty()) return {};
-  const Vertex& first = quad.corners[0];
-  const Transform fromShare{quad.corners[1].position - first.position, quad.corners[3].position - first.position,
-                            first.position};
-  const Transform toUv{quad.corners[1].uv - first.uv, quad.corners[3].uv - first.uv, first.uv};
+  const Transform toUv = ToUv(quad);
   if (toUv.IsFlat()) return whole;
-  return Widened((fromShare * toUv.Inverse()).Bounds(visible), quad).Intersection(whole);
+  return Widened((FromShare(quad) * toUv.Inverse()).Bounds(visible), quad).Intersection(whole);
 }
 
 void AddBands(const Quad& quad, const Rect& reach, const Pixmap& level, std::vector<Rect>& bands) {
-  const Vertex& first = quad.corners[0];
-  const Vec2 size{static_cast<float>(level.width), static_cast<float>(level.height)};
-  const Transform fromShare{quad.corners[1].position - first.position, quad.corners[3].position - first.position,
-                            first.position};
-  // To texels, in which the centre of the first is 0 0, as the filter reads them.
-  const Transform toTexels{(quad.corners[1].uv - first.uv) * size, (quad.corners[3].uv - first.uv) * size,
-                           first.uv * size - Vec2{0.5f, 0.5f}};
   if (reach.IsEmpty()) return;
+  const Vec2 size{static_cast<float>(level.width), static_cast<float>(level.height)};
+  const Transform fromShare = FromShare(quad);
+  const Transform toUv = ToUv(quad);
+  // To texels, in which the centre of the first is 0 0, as the filter reads them.
+  const Transform toTexels{toUv.xAxis * size, toUv.yAxis * size, toUv.origin * size - Vec2{0.5f, 0.5f}};
   if (level.shown.empty() || fromShare.IsFlat() || toTexels.IsFlat() || reach.height <= kBandRows) {
     bands.push_back(reach);
     return;
