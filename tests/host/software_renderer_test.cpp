@@ -8,6 +8,7 @@
 
 #include "engine/draw/painter.h"
 #include "host/draw/damage.h"
+#include "host/draw/live_canvas.h"
 
 namespace nocturo {
 namespace {
@@ -131,6 +132,25 @@ TEST_F(SoftwareRendererTest, ReachesOnlyWhereThePictureIsNotClear) {
   const Rect grown = renderer.Reach(quads[1]);
   EXPECT_GT(grown.x, 5);
   EXPECT_EQ(grown.Corner() + grown.Size(), Reach(quads[1]).Corner() + Reach(quads[1]).Size());
+}
+
+// A quad that stands still keeps its reach from one frame to the next, but not once its texture has changed: what a
+// patch added shows where something else moves away, and goes with the quad.
+TEST(LiveCanvas, ReachesAnewOverATextureThatChanged) {
+  SoftwareRenderer renderer;
+  LiveCanvas canvas(renderer);
+  const TextureId dot = renderer.CreateTexture(Dot(64, 10, 10));
+  const Quad still{dot, kScreen, Corners({0, 0, 32, 32}, kWholeTexture, kWhite)};
+  const Quad square{kNoTexture, kScreen, Corners({20, 20, 6, 6}, {}, kWhite.WithAlpha(0.5f))};
+  const Quad moved{kNoTexture, kScreen, Corners({1, 25, 6, 6}, {}, kWhite.WithAlpha(0.5f))};
+  const std::vector<Quad> frames[] = {{still, square}, {still, moved}, {moved}};
+  for (int frame = 0; frame < 3; ++frame) {
+    // The patch puts a dot under the square.
+    if (frame == 1) renderer.UpdateTexture(dot, 40, 40, Dot(8, 4, 4));
+    const DrawList list{kScreen.Size(), kBlack, frames[frame]};
+    canvas.Show(list);
+    EXPECT_EQ(canvas.Pixels().pixels, renderer.Draw(list).pixels) << frame;
+  }
 }
 
 // A screen on which a rectangle of its own is worth it for changes as far apart as a figure and a pot.

@@ -170,12 +170,14 @@ void Reaches::Clear() {
   wholes.clear();
   parts.clear();
   ends.clear();
+  revisions.clear();
 }
 
-void Reaches::Add(const Rect& whole, std::span<const Rect> parts) {
+void Reaches::Add(const Rect& whole, std::span<const Rect> parts, int revision) {
   wholes.push_back(whole);
   this->parts.insert(this->parts.end(), parts.begin(), parts.end());
   ends.push_back(this->parts.size());
+  revisions.push_back(revision);
 }
 
 std::span<const Rect> Reaches::Parts(std::size_t quad) const {

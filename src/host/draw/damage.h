@@ -17,21 +17,25 @@ Rect Reach(const Quad& quad, const Rect& visible);
 // its texture that is drawn.
 void AddBands(const Quad& quad, const Rect& reach, const Pixmap& level, std::vector<Rect>& bands);
 
-// What drawing each quad of a frame may change, as it was drawn: a rectangle around it all, and rectangles within that
-// which hold every pixel that it may change.
+// What drawing each quad of a frame may change, as it was drawn over a revision of its texture: a rectangle around it
+// all, and rectangles within that which hold every pixel that it may change.
 class Reaches {
  public:
   void Clear();
-  void Add(const Rect& whole) { Add(whole, {&whole, 1}); }
-  void Add(const Rect& whole, std::span<const Rect> parts);
+  void Add(const Rect& whole, int revision = -1) { Add(whole, {&whole, 1}, revision); }
+  void Add(const Rect& whole, std::span<const Rect> parts, int revision);
+  // Another's quad, as it was.
+  void Add(const Reaches& other, std::size_t quad) { Add(other[quad], other.Parts(quad), other.Revision(quad)); }
 
   const Rect& operator[](std::size_t quad) const { return wholes[quad]; }
   std::span<const Rect> Parts(std::size_t quad) const;
+  int Revision(std::size_t quad) const { return revisions[quad]; }
 
  private:
   std::vector<Rect> wholes;
   std::vector<Rect> parts;
   std::vector<std::size_t> ends;  // of the parts of each quad
+  std::vector<int> revisions;
 };
 
 // A frame, and the reaches of its quads.

@@ -11,9 +11,17 @@ std::span<const Rect> LiveCanvas::Show(const DrawList& frame) {
     canvas = Pixmap(width, height);
     Forget();
   }
-  // A texture may be gone by the next frame, so what a quad reached is kept from when it was drawn.
+  // A texture may be gone by the next frame, so what a quad reached is kept from when it was drawn. A quad that keeps
+  // its place over a texture that has not changed reaches as far as it did.
   next.Clear();
-  for (const Quad& quad : frame.quads) renderer.AddReach(quad, next);
+  for (std::size_t i = 0; i < frame.quads.size(); ++i) {
+    const Quad& quad = frame.quads[i];
+    if (i < shown.quads.size() && shown.quads[i] == quad && reaches.Revision(i) == renderer.RevisionOf(quad)) {
+      next.Add(reaches, i);
+    } else {
+      renderer.AddReach(quad, next);
+    }
+  }
   changed = ChangedAreas({shown, reaches}, {frame, next});
   renderer.Redraw({frame, next}, changed, canvas);
   shown = frame;

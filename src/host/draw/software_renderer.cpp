@@ -82,8 +82,14 @@ void SoftwareRenderer::AddReach(const Quad& quad, Reaches& reaches) {
   const int level = texture->LevelFor(quad);
   const Rect whole = nocturo::Reach(quad, texture->Visible(level));
   bands.clear();
-  AddBands(quad, whole, texture->Level(level), bands);
-  reaches.Add(whole, bands);
+  // A level is made only for a quad that may show.
+  if (!whole.IsEmpty()) AddBands(quad, whole, texture->Level(level), bands);
+  reaches.Add(whole, bands, texture->Revision());
+}
+
+int SoftwareRenderer::RevisionOf(const Quad& quad) {
+  const Texture* texture = FindTexture(quad.texture);
+  return texture ? texture->Revision() : -1;
 }
 
 void SoftwareRenderer::DrawQuad(const Quad& quad, Pixmap& canvas) {

@@ -31,8 +31,10 @@ class SoftwareRenderer : public Renderer {
   void Redraw(const Reaching& frame, std::span<const Rect> areas, Pixmap& canvas);
   // The whole pixels that the quad may change: none where its texture is clear.
   Rect Reach(const Quad& quad);
-  // The same, and within it the bands of rows that hug what the quad shows.
+  // The same, and within it the bands of rows that hug what the quad shows, with the revision of its texture.
   void AddReach(const Quad& quad, Reaches& reaches);
+  // The revision of the quad's texture, or -1 if it has none or it has been freed.
+  int RevisionOf(const Quad& quad);
   // Null for a texture that has been freed.
   Texture* FindTexture(TextureId texture);
 
