@@ -68,8 +68,8 @@ TEST_F(SoftwareRendererTest, RedrawsWithinTheAreasExactlyAsAWholeFrameAndNothing
   const DrawList after{kScreen.Size(), kBlack, {veil, turned, scaled}};
   const Rect areas[] = {{3, 1, 7, 12}, {13, 5, 11, 20}, {20, 2, 9, 9}};
 
-  std::vector<Rect> reaches;
-  for (const Quad& quad : after.quads) reaches.push_back(renderer.Reach(quad));
+  Reaches reaches;
+  for (const Quad& quad : after.quads) renderer.AddReach(quad, reaches);
   canvas = renderer.Draw(before);
   renderer.Redraw({after, reaches}, areas, canvas);
   const Pixmap wholeBefore = renderer.Draw(before);
@@ -147,6 +147,25 @@ TEST_F(SoftwareRendererTest, ReachesOnlyWhereThePictureIsNotClear) {
   EXPECT_EQ(grown.Corner() + grown.Size(), Reach(quads[1]).Corner() + Reach(quads[1]).Size());
 }
 
+// A quad that stands still keeps its reach from one frame to the next, but not once its texture has changed: what a
+// patch added shows where something else moves away, and goes with the quad.
+TEST(LiveCanvas, ReachesAnewOverATextureThatChanged) {
+  SoftwareRenderer renderer;
+  LiveCanvas canvas(renderer);
+  const TextureId dot = renderer.CreateTexture(Dot(64, 10, 10));
+  const Quad still{dot, kScreen, Corners({0, 0, 32, 32}, kWholeTexture, kWhite)};
+  const Quad square{kNoTexture, kScreen, Corners({20, 20, 6, 6}, {}, kWhite.WithAlpha(0.5f))};
+  const Quad moved{kNoTexture, kScreen, Corners({1, 25, 6, 6}, {}, kWhite.WithAlpha(0.5f))};
+  const std::vector<Quad> frames[] = {{still, square}, {still, moved}, {moved}};
+  for (int frame = 0; frame < 3; ++frame) {
+    // The patch puts a dot under the square.
+    if (frame == 1) renderer.UpdateTexture(dot, 40, 40, Dot(8, 4, 4));
+    const DrawList list{kScreen.Size(), kBlack, frames[frame]};
+    canvas.Show(list);
+    EXPECT_EQ(canvas.Pixels().pixels, renderer.Draw(list).pixels) << frame;
+  }
+}
+
 // A screen on which a rectangle of its own is worth it for changes as far apart as a figure and a pot.
 constexpr Vec2 kRoom{640, 400};
 
@@ -178,8 +197,8 @@ TEST(ChangedAreas, KeepApartWhatIsFarApartAndLeaveAloneWhatKeptItsPlace) {
   };
   const auto changedAreas = [](const DrawList& before, const DrawList& after) {
     const auto reaches = [](const DrawList& frame) {
-      std::vector<Rect> all;
-      for (const Quad& quad : frame.quads) all.push_back(Reach(quad));
+      Reaches all;
+      for (const Quad& quad : frame.quads) all.Add(Reach(quad));
       return all;
     };
     return ChangedAreas({before, reaches(before)}, {after, reaches(after)});
@@ -255,8 +274,8 @@ Quad Turned(Quad quad, Vec2 centre, float degrees) {
 // Each quad within its reach.
 void RedrawAsTheWindowDoes(SoftwareRenderer& renderer, const DrawList& frame, std::span<const Rect> areas,
                            Pixmap& canvas) {
-  std::vector<Rect> reaches;
-  for (const Quad& quad : frame.quads) reaches.push_back(renderer.Reach(quad));
+  Reaches reaches;
+  for (const Quad& quad : frame.quads) renderer.AddReach(quad, reaches);
   renderer.Redraw({frame, reaches}, areas, canvas);
 }
 
@@ -413,6 +432,59 @@ TEST_F(SoftwareRendererTest, FiltersTheShownPartOfEachRowAsTheWholeRow) {
       quad.texture = unknown;
       Draw({quad});
       ASSERT_EQ(withKnown.pixels, canvas.pixels) << angle << " " << size;
+    }
+  }
+}
+
+// A few dots far apart, one on the left edge, which a sample beyond the edge repeats.
+Bitmap Dots(int width, int height) {
+  Bitmap bitmap{width, height, std::vector<std::uint8_t>(width * height * 4, 0)};
+  for (const auto& [x, y] :
+       {std::pair{0, height / 3}, {width / 8, 1}, {width - 3, height / 8}, {width / 2, height - 1}, {1, height - 5}}) {
+    std::fill_n(bitmap.pixels.begin() + (y * width + x) * 4, 4, std::uint8_t{255});
+  }
+  return bitmap;
+}
+
+// The bands that a quad gives as its damage hold every pixel that drawing it changes, however it is placed, turned,
+// mirrored, enlarged or shrunk, and little besides.
+TEST_F(SoftwareRendererTest, ReachesInBandsEveryPixelThatAQuadChanges) {
+  constexpr Rect kRoom{0, 0, 160, 160};
+  // Each texel of the coarse picture spans several pixels, and so does the filter between them.
+  const TextureId fine = renderer.CreateTexture(Dots(160, 192));
+  const TextureId coarse = renderer.CreateTexture(Dots(20, 24));
+  const Pixmap empty = renderer.Draw({kRoom.Size(), kBlack, {}});
+  // A band that runs across the rows of the picture at a slant cannot leave out what lies between its dots.
+  const struct {
+    Rect box;
+    float degrees;
+    bool isHugged;
+  } placements[] = {{{20.3f, 10.6f, 120, 140}, 0, true},  {{130.5f, 5, -110, 150}, 0, true},
+                    {{30, 30, 100, 100}, 4, true},        {{25.2f, 20.9f, 110, 120}, -33, false},
+                    {{20, 135.5f, 120, -110}, 181, true}, {{40.7f, 40, 70, 80}, 0, true},
+                    {{30, 30.4f, 90, 100}, 90, false},    {{50, 50.2f, 30, 40}, 10, false}};
+  for (const auto& [box, degrees, isHugged] : placements) {
+    for (const TextureId dots : {fine, coarse}) {
+      const Quad quad = Turned({dots, kRoom, Corners(box, kWholeTexture, kWhite)}, box.Centre(), degrees);
+      Reaches reaches;
+      renderer.AddReach(quad, reaches);
+      const std::span<const Rect> parts = reaches.Parts(0);
+      float area = 0;
+      for (const Rect& part : parts) area += part.width * part.height;
+      if (isHugged && dots == fine) {
+        EXPECT_LT(area, reaches[0].width * reaches[0].height / 2) << degrees << " degrees";
+      }
+      const Pixmap drawn = renderer.Draw({kRoom.Size(), kBlack, {quad}});
+      for (int y = 0; y < 160; ++y) {
+        for (int x = 0; x < 160; ++x) {
+          if (drawn.Row(y)[x] == empty.Row(y)[x]) continue;
+          ASSERT_TRUE(std::ranges::any_of(parts,
+                                          [&](const Rect& part) {
+                                            return part.Contains({x + 0.5f, y + 0.5f});
+                                          }))
+              << box.x << " " << box.y << ", " << degrees << " degrees, pixel " << x << " " << y;
+        }
+      }
     }
   }
 }

@@ -14,6 +14,8 @@ constexpr float kStraightFringe = 1;
 constexpr float kRectangleCost = 2048;
 // Beyond this, comparing quads by their places in the list is cheaper and as good.
 constexpr int kMostEdits = 96;
+// The rows of the screen in each band of a quad's damage.
+constexpr float kBandRows = 32;
 
 // Out to whole pixels, and beyond by what the edges of the quad may cover.
 Rect Widened(const Rect& box, const Quad& quad) {
@@ -22,6 +24,16 @@ Rect Widened(const Rect& box, const Quad& quad) {
   const float fringe = isTurned ? kTurnedFringe : kStraightFringe;
   const Vec2 corner{std::floor(box.x) - fringe, std::floor(box.y) - fringe};
   return {corner.x, corner.y, std::ceil(box.Right()) + fringe - corner.x, std::ceil(box.Bottom()) + fringe - corner.y};
+}
+
+// From a place in the quad, 0 0 at its first corner and 1 1 at its third, to the window and to its texture's uv.
+Transform FromShare(const Quad& quad) {
+  const Vec2 first = quad.corners[0].position;
+  return {quad.corners[1].position - first, quad.corners[3].position - first, first};
+}
+Transform ToUv(const Quad& quad) {
+  const Vec2 first = quad.corners[0].uv;
+  return {quad.corners[1].uv - first, quad.corners[3].uv - first, first};
 }
 
 float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.height; }
@@ -101,12 +113,76 @@ Rect Reach(const Quad& quad) {
 Rect Reach(const Quad& quad, const Rect& visible) {
   const Rect whole = Reach(quad);
   if (visible.IsEmpty()) return {};
-  const Vertex& first = quad.corners[0];
-  const Transform fromShare{quad.corners[1].position - first.position, quad.corners[3].position - first.position,
-                            first.position};
-  const Transform toUv{quad.corners[1].uv - first.uv, quad.corners[3].uv - first.uv, first.uv};
+  const Transform toUv = ToUv(quad);
   if (toUv.IsFlat()) return whole;
-  return Widened((fromShare * toUv.Inverse()).Bounds(visible), quad).Intersection(whole);
+  return Widened((FromShare(quad) * toUv.Inverse()).Bounds(visible), quad).Intersection(whole);
+}
+
+void AddBands(const Quad& quad, const Rect& reach, const Pixmap& level, std::vector<Rect>& bands) {
+  if (reach.IsEmpty()) return;
+  const Vec2 size{static_cast<float>(level.width), static_cast<float>(level.height)};
+  const Transform fromShare = FromShare(quad);
+  const Transform toUv = ToUv(quad);
+  // To texels, in which the centre of the first is 0 0, as the filter reads them.
+  const Transform toTexels{toUv.xAxis * size, toUv.yAxis * size, toUv.origin * size - Vec2{0.5f, 0.5f}};
+  if (level.shown.empty() || fromShare.IsFlat() || toTexels.IsFlat() || reach.height <= kBandRows) {
+    bands.push_back(reach);
+    return;
+  }
+  const Transform fromScreen = toTexels * fromShare.Inverse();
+  const Transform toScreen = fromShare * toTexels.Inverse();
+  const int lastRow = level.height - 1;
+  const auto rowAt = [&](float texels) {
+    return static_cast<int>(std::clamp(std::floor(texels), 0.0f, static_cast<float>(lastRow)));
+  };
+  for (float top = reach.y; top < reach.Bottom(); top += kBandRows) {
+    const Rect band{reach.x, top, reach.width, std::min(kBandRows, reach.Bottom() - top)};
+    // Where the pixels of the band sample, give or take a texel for rounding. A sample reads the texels at and after
+    // it, and one beyond the edge reads the edge.
+    const Rect read = fromScreen.Bounds(band);
+    int shownTop = -1;
+    int shownBottom = -1;
+    int left = level.width;
+    int right = 0;
+    for (int row = rowAt(read.y - 1); row <= rowAt(read.Bottom() + 2); ++row) {
+      const Pixmap::Columns columns = level.shown[row];
+      if (columns.left >= columns.right) continue;
+      if (shownTop < 0) shownTop = row;
+      shownBottom = row;
+      left = std::min(left, columns.left);
+      right = std::max(right, columns.right);
+    }
+    if (shownTop < 0) continue;
+    // The samples that may read a texel that shows.
+    const float fromX = left == 0 ? read.x - 1 : std::max(read.x - 1, static_cast<float>(left - 2));
+    const float toX =
+        right == level.width ? read.Right() + 1 : std::min(read.Right() + 1, static_cast<float>(right + 1));
+    const float fromY = shownTop == 0 ? read.y - 1 : std::max(read.y - 1, static_cast<float>(shownTop - 2));
+    const float toY =
+        shownBottom == lastRow ? read.Bottom() + 1 : std::min(read.Bottom() + 1, static_cast<float>(shownBottom + 2));
+    if (fromX >= toX || fromY >= toY) continue;
+    const Rect shown = Widened(toScreen.Bounds({fromX, fromY, toX - fromX, toY - fromY}), quad).Intersection(band);
+    if (!shown.IsEmpty()) bands.push_back(shown);
+  }
+}
+
+void Reaches::Clear() {
+  wholes.clear();
+  parts.clear();
+  ends.clear();
+  revisions.clear();
+}
+
+void Reaches::Add(const Rect& whole, std::span<const Rect> parts, int revision) {
+  wholes.push_back(whole);
+  this->parts.insert(this->parts.end(), parts.begin(), parts.end());
+  ends.push_back(this->parts.size());
+  revisions.push_back(revision);
+}
+
+std::span<const Rect> Reaches::Parts(std::size_t quad) const {
+  const std::size_t from = quad == 0 ? 0 : ends[quad - 1];
+  return std::span(parts).subspan(from, ends[quad] - from);
 }
 
 std::vector<Rect> ChangedAreas(const Reaching& before, const Reaching& after) {
@@ -135,10 +211,13 @@ std::vector<Rect> ChangedAreas(const Reaching& before, const Reaching& after) {
     }
   }
   std::vector<Rect> areas;
-  const auto add = [&](const std::vector<bool>& isChanged, std::span<const Rect> reaches) {
+  const auto add = [&](const std::vector<bool>& isChanged, const Reaches& reaches) {
     for (std::size_t i = 0; i < isChanged.size(); ++i) {
-      const Rect area = isChanged[i] ? reaches[common + i].Intersection(whole) : Rect{};
-      if (!area.IsEmpty()) Include(areas, area);
+      if (!isChanged[i]) continue;
+      for (const Rect& part : reaches.Parts(common + i)) {
+        const Rect area = part.Intersection(whole);
+        if (!area.IsEmpty()) Include(areas, area);
+      }
     }
   };
   add(isGone, before.reaches);

@@ -1,5 +1,7 @@
 #include "host/draw/live_canvas.h"
 
+#include <utility>
+
 namespace nocturo {
 
 std::span<const Rect> LiveCanvas::Show(const DrawList& frame) {
@@ -12,14 +14,21 @@ std::span<const Rect> LiveCanvas::Show(const DrawList& frame) {
 std::span<const Rect> LiveCanvas::ShowOn(const DrawList& frame, Canvas pixels) {
   if (pixels.pixels != drawnOn.pixels || pixels.width != drawnOn.width || pixels.height != drawnOn.height) Forget();
   drawnOn = pixels;
-  std::vector<Rect> next;
-  next.reserve(frame.quads.size());
-  // A texture may be gone by the next frame, so what a quad reached is kept from when it was drawn.
-  for (const Quad& quad : frame.quads) next.push_back(renderer.Reach(quad));
+  // A texture may be gone by the next frame, so what a quad reached is kept from when it was drawn. A quad that keeps
+  // its place over a texture that has not changed reaches as far as it did.
+  next.Clear();
+  for (std::size_t i = 0; i < frame.quads.size(); ++i) {
+    const Quad& quad = frame.quads[i];
+    if (i < shown.quads.size() && shown.quads[i] == quad && reaches.Revision(i) == renderer.RevisionOf(quad)) {
+      next.Add(reaches, i);
+    } else {
+      renderer.AddReach(quad, next);
+    }
+  }
   changed = ChangedAreas({shown, reaches}, {frame, next});
   renderer.Redraw({frame, next}, changed, pixels);
   shown = frame;
-  reaches = std::move(next);
+  std::swap(reaches, next);
   return changed;
 }
 

@@ -17,7 +17,7 @@ class LiveCanvas {
   // The next frame is drawn whole.
   void Forget() {
     shown = {};
-    reaches.clear();
+    reaches.Clear();
   }
   // Its own pixels.
   const Pixmap& Pixels() const { return own; }
@@ -27,7 +27,8 @@ class LiveCanvas {
   Pixmap own;
   Canvas drawnOn{nullptr, 0, 0};
   DrawList shown;
-  std::vector<Rect> reaches;  // of the quads shown, as they were drawn
+  Reaches reaches;  // of the quads shown, as they were drawn
+  Reaches next;
   std::vector<Rect> changed;
 };
 

@@ -76,6 +76,22 @@ Rect SoftwareRenderer::Reach(const Quad& quad) {
   return nocturo::Reach(quad, texture->Visible(texture->LevelFor(quad)));
 }
 
+void SoftwareRenderer::AddReach(const Quad& quad, Reaches& reaches) {
+  Texture* texture = FindTexture(quad.texture);
+  if (!texture) return reaches.Add(nocturo::Reach(quad));
+  const int level = texture->LevelFor(quad);
+  const Rect whole = nocturo::Reach(quad, texture->Visible(level));
+  bands.clear();
+  // A level is made only for a quad that may show.
+  if (!whole.IsEmpty()) AddBands(quad, whole, texture->Level(level), bands);
+  reaches.Add(whole, bands, texture->Revision());
+}
+
+int SoftwareRenderer::RevisionOf(const Quad& quad) {
+  const Texture* texture = FindTexture(quad.texture);
+  return texture ? texture->Revision() : -1;
+}
+
 void SoftwareRenderer::DrawQuad(const Quad& quad, Canvas canvas) {
   if (const std::optional<Level> level = LevelOf(quad)) Rasterise(quad, level->pixels, canvas);
 }

@@ -31,6 +31,10 @@ class SoftwareRenderer : public Renderer {
   void Redraw(const Reaching& frame, std::span<const Rect> areas, Canvas canvas);
   // The whole pixels that the quad may change: none where its texture is clear.
   Rect Reach(const Quad& quad);
+  // The same, and within it the bands of rows that hug what the quad shows, with the revision of its texture.
+  void AddReach(const Quad& quad, Reaches& reaches);
+  // The revision of the quad's texture, or -1 if it has none or it has been freed.
+  int RevisionOf(const Quad& quad);
   // Null for a texture that has been freed.
   Texture* FindTexture(TextureId texture);
 
@@ -51,6 +55,7 @@ class SoftwareRenderer : public Renderer {
   std::map<TextureId, Texture> textures;
   DrawnPictures drawn;
   TextureId lastId = kNoTexture;
+  std::vector<Rect> bands;  // of a quad
 };
 
 }  // namespace nocturo
