@@ -1,7 +1,5 @@
 #include "engine/draw/painter.h"
 
-#include <algorithm>
-
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widgets.h"
 
@@ -10,18 +8,17 @@ namespace {
 
 constexpr float kPressedScale = 0.94f;
 
-// How many entries ahead their objects and components are asked for, so that the misses of several overlap.
-constexpr std::size_t kPrefetchAhead = 8;
+void Touch(const void* address) { static_cast<void>(*static_cast<const volatile unsigned char*>(address)); }
 
 // What placing reads of an object: its position, turn, scale and anchor.
-void PrefetchPlace(const Object& object) {
-  __builtin_prefetch(&object.position);
-  __builtin_prefetch(&object.anchor + 1);
+void Touch(const Object& object) {
+  Touch(&object.position);
+  Touch(&object.anchor.y);
 }
 
-// The fields of a component that placing and drawing read mostly lie within its first two lines.
-void PrefetchFields(const Component& component) {
-  __builtin_prefetch(&component);
+// Once its first line is at hand, the next one, where a component's own fields begin, can be asked for too.
+void Touch(const Component& component) {
+  Touch(static_cast<const void*>(&component));
   __builtin_prefetch(reinterpret_cast<const char*>(&component) + 64);
 }
 
@@ -45,9 +42,8 @@ const std::vector<Placement>& Placer::Place(Object& placed, const View& view) {
 
   Placement screen;
   screen.clip = view.visible;
-  for (std::size_t i = 0; i < std::min(kPrefetchAhead, entries.size()); ++i) Prefetch(i);
+  TouchAll();
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (i + kPrefetchAhead < entries.size()) Prefetch(i + kPrefetchAhead);
     const Entry& entry = entries[i];
     Placement& placement = placements[i];
     if (entry.parent == kScreen) {
@@ -89,13 +85,17 @@ void Placer::Plan(Object& object, std::uint32_t parent) {
   for (const auto& child : object.Children()) Plan(*child, index);
 }
 
-void Placer::Prefetch(std::size_t index) const {
-  const Entry& entry = entries[index];
-  PrefetchPlace(*entry.object);
-  for (const Component* component : std::initializer_list<const Component*>{entry.group, entry.button, entry.clip}) {
-    if (component) PrefetchFields(*component);
+// Between frames the objects leave the caches. A loop that only reads a byte of each lets the processor wait for many
+// of those misses at once, where placing and drawing would wait for them one by one; prefetches a few entries ahead
+// of the placing did not overlap them.
+void Placer::TouchAll() const {
+  for (const Entry& entry : entries) {
+    Touch(*entry.object);
+    for (const Component* component : std::initializer_list<const Component*>{entry.group, entry.button, entry.clip}) {
+      if (component) Touch(*component);
+    }
   }
-  for (const Component* drawer : Drawers(index)) PrefetchFields(*drawer);
+  for (const Component* drawer : drawers) Touch(*drawer);
 }
 
 std::vector<Placement> PlaceObjects(Object& root, const View& view) { return Placer().Place(root, view); }

@@ -54,7 +54,7 @@ class Placer {
   };
 
   void Plan(Object& object, std::uint32_t parent);
-  void Prefetch(std::size_t entry) const;
+  void TouchAll() const;
 
   std::vector<Entry> entries;
   std::vector<Component*> drawers;
