@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "engine/base/log.h"
-#include "engine/draw/painter.h"
 #include "engine/ui/widgets.h"
 
 namespace nocturo {
@@ -74,16 +73,17 @@ DrawList Engine::BuildFrame(std::vector<const Object*>* drawers) {
 
   DrawList frame{view.windowSize, view.background, {}};
   frame.quads.reserve(quadsLastFrame);
-  for (const Placement& placement : PlaceObjects(world.Root(), view)) {
+  const std::vector<Placement>& placements = placer.Place(world.Root(), view);
+  for (std::size_t i = 0; i < placements.size(); ++i) {
+    const Placement& placement = placements[i];
     if (placement.alpha <= 0 || placement.clip.IsEmpty()) continue;
     std::optional<Painter> painter;
-    const auto& components = placement.object->Components();
-    const auto& types = placement.object->ComponentTypes();
-    for (std::size_t i = 0, count = components.size(); i < count; ++i) {
-      // Most components draw nothing, which their type tells without them being read.
-      if ((types[i] && types[i]->isDrawless) || !components[i]->IsActiveAndEnabled()) continue;
+    for (Component* component : placer.Drawers(i)) {
+      if (!component->IsActiveAndEnabled()) continue;
       if (!painter) painter.emplace(frame, view, placement);
-      components[i]->Draw(*painter);
+      component->Draw(*painter);
+      // A type that turns out to draw nothing is left out from then on.
+      if (component->IsDrawless()) placer.Forget();
     }
     if (drawers) drawers->resize(frame.quads.size(), placement.object);
   }

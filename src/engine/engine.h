@@ -7,6 +7,7 @@
 
 #include "engine/content/library.h"
 #include "engine/content/registry.h"
+#include "engine/draw/painter.h"
 #include "engine/draw/typeface.h"
 #include "engine/draw/view.h"
 #include "engine/host.h"
@@ -71,6 +72,8 @@ class Engine {
   Library library;
   View view;
   World world{registry};
+  // Where the objects of the world lie, for drawing and for presses.
+  Placer placer;
   Scheduler scheduler;
   PointerRouter pointers;
   // Runs at the start of every step: here the host delivers what has arrived from outside.

@@ -1,7 +1,8 @@
-#include "engine/draw/view.h"
+#include "engine/engine.h"
 #include "engine/scene/on_destroy_callback.h"
 #include "engine/scene/singleton.h"
-#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/widgets.h"
 #include "probe.h"
 
 namespace nocturo {
@@ -171,6 +172,47 @@ TEST(FrameTest, StepsAndViewFollowWhatIsShownAddedAndReordered) {
   game.Get("red").Destroy();
   EXPECT_THAT(frame(), ElementsAre("b", "c", "c", "a"));
   EXPECT_EQ(Screen().background.r, 0);
+}
+
+// Where objects lie and what draws is kept from frame to frame; after each change the frame still equals one placed
+// afresh.
+TEST(FrameTest, KeptPlacementsFollowWhatChanges) {
+  TestGame game;
+  game.OpenXml(R"(<scene>
+    <object name="a" fill="#ff0000" rect="0 0 100 100"/>
+    <object name="panel" alpha="1"><Clip rect="0 0 300 300"/>
+      <object name="b" fill="#00ff00" rect="50 50 400 100" button="true"/>
+      <object name="c" fill="#0000ff" rect="0 200 100 100" shown="false"/>
+    </object>
+  </scene>)");
+  const std::vector<std::function<void()>> changes = {
+      [&] { game.Get("c").Show(); },
+      [&] { game.Get("a").SetLayer(1); },
+      [&] { game.Get("a").Hide(); },
+      [&] {
+        Image& image = game.Get("c").AddChild("d").Add<Image>();
+        image.solid = true;
+        image.rect = Rect{0, 0, 20, 20};
+      },
+      [&] { game.Get("c").Require<Image>().Destroy(); },
+      [&] { game.Get("d").Require<Image>().SetEnabled(false); },
+      [&] {
+        game.engine.PointerDown({100, 100}, 0);
+      },
+      [&] { game.Get("panel").Require<CanvasGroup>().alpha = 0.5f; },
+      [&] { game.Get("panel").Require<Clip>().rect.width = 200; },
+  };
+  DrawList before = game.engine.BuildFrame();
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    SCOPED_TRACE(i);
+    changes[i]();
+    game.Step();
+    const DrawList kept = game.engine.BuildFrame();
+    EXPECT_NE(kept, before);
+    game.engine.placer = Placer();
+    EXPECT_EQ(kept, game.engine.BuildFrame());
+    before = kept;
+  }
 }
 
 }  // namespace

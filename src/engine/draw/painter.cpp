@@ -7,28 +7,19 @@ namespace nocturo {
 namespace {
 
 constexpr float kPressedScale = 0.94f;
-// Enough for most scenes, so that the list is seldom moved as it grows.
-constexpr std::size_t kUsualPlacements = 512;
 
-void Place(Object& object, Placement placement, std::vector<Placement>& placements) {
-  if (!object.IsShown()) return;
-  placement.object = &object;
-  placement.transform = placement.transform * object.LocalTransform();
-  if (const CanvasGroup* group = object.Get<CanvasGroup>()) {
-    placement.alpha *= group->alpha;
-    placement.blocksRaycasts &= group->blocksRaycasts;
-  }
-  if (const Button* button = object.Get<Button>(); button && button->IsPressed()) {
-    const Image* image = object.Get<Image>();
-    const Vec2 centre = placement.transform.Apply(image ? image->Box().Centre() : Vec2{});
-    placement.pressed = Transform::Of(centre * (1 - kPressedScale), 0, {kPressedScale, kPressedScale});
-  }
-  placements.push_back(placement);
+void Touch(const void* address) { static_cast<void>(*static_cast<const volatile unsigned char*>(address)); }
 
-  if (const Clip* clip = object.Get<Clip>()) {
-    placement.clip = placement.clip.Intersection(placement.transform.Bounds(clip->rect));
-  }
-  for (const auto& child : object.Children()) Place(*child, placement, placements);
+// What placing reads of an object: its position, turn, scale and anchor.
+void Touch(const Object& object) {
+  Touch(&object.position);
+  Touch(&object.anchor.y);
+}
+
+// Once its first line is at hand, the next one, where a component's own fields begin, can be asked for too.
+void Touch(const Component& component) {
+  Touch(static_cast<const void*>(&component));
+  __builtin_prefetch(reinterpret_cast<const char*>(&component) + 64);
 }
 
 Rect OnWholePixels(const Rect& rect) {
@@ -38,14 +29,76 @@ Rect OnWholePixels(const Rect& rect) {
 
 }  // namespace
 
-std::vector<Placement> PlaceObjects(Object& root, const View& view) {
+const std::vector<Placement>& Placer::Place(Object& placed, const View& view) {
+  if (root != &placed || shape != Object::Shape()) {
+    root = &placed;
+    shape = Object::Shape();
+    entries.clear();
+    drawers.clear();
+    for (const auto& child : placed.Children()) Plan(*child, kScreen);
+  }
+  placements.resize(entries.size());
+  innerClips.resize(entries.size());
+
   Placement screen;
   screen.clip = view.visible;
-  std::vector<Placement> placements;
-  placements.reserve(kUsualPlacements);
-  for (const auto& child : root.Children()) Place(*child, screen, placements);
+  TouchAll();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Entry& entry = entries[i];
+    Placement& placement = placements[i];
+    if (entry.parent == kScreen) {
+      placement = screen;
+    } else {
+      placement = placements[entry.parent];
+      placement.clip = innerClips[entry.parent];
+    }
+    placement.object = entry.object;
+    placement.transform = placement.transform * entry.object->LocalTransform();
+    if (entry.group) {
+      placement.alpha *= entry.group->alpha;
+      placement.blocksRaycasts &= entry.group->blocksRaycasts;
+    }
+    if (entry.button && entry.button->IsPressed()) {
+      const Vec2 centre = placement.transform.Apply(entry.image ? entry.image->Box().Centre() : Vec2{});
+      placement.pressed = Transform::Of(centre * (1 - kPressedScale), 0, {kPressedScale, kPressedScale});
+    }
+    innerClips[i] =
+        entry.clip ? placement.clip.Intersection(placement.transform.Bounds(entry.clip->rect)) : placement.clip;
+  }
   return placements;
 }
+
+void Placer::Plan(Object& object, std::uint32_t parent) {
+  if (!object.IsShown()) return;
+  const auto index = static_cast<std::uint32_t>(entries.size());
+  const Button* button = object.Get<Button>();
+  Entry& entry =
+      entries.emplace_back(Entry{&object, object.Get<CanvasGroup>(), button, button ? object.Get<Image>() : nullptr,
+                                 object.Get<Clip>(), parent, static_cast<std::uint32_t>(drawers.size()), 0});
+  const auto& components = object.Components();
+  const auto& types = object.ComponentTypes();
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    // Most components draw nothing, which their type tells without them being read.
+    if (!types[i] || !types[i]->isDrawless) drawers.push_back(components[i].get());
+  }
+  entry.drawerCount = static_cast<std::uint32_t>(drawers.size()) - entry.firstDrawer;
+  for (const auto& child : object.Children()) Plan(*child, index);
+}
+
+// Between frames the objects leave the caches. A loop that only reads a byte of each lets the processor wait for many
+// of those misses at once, where placing and drawing would wait for them one by one; prefetches a few entries ahead
+// of the placing did not overlap them.
+void Placer::TouchAll() const {
+  for (const Entry& entry : entries) {
+    Touch(*entry.object);
+    for (const Component* component : std::initializer_list<const Component*>{entry.group, entry.button, entry.clip}) {
+      if (component) Touch(*component);
+    }
+  }
+  for (const Component* drawer : drawers) Touch(*drawer);
+}
+
+std::vector<Placement> PlaceObjects(Object& root, const View& view) { return Placer().Place(root, view); }
 
 Painter::Painter(DrawList& frame, const View& view, const Placement& placement)
     : frame(frame),

@@ -18,7 +18,10 @@ constexpr float kMaxSweepSteps = 1000;
 // A press released this soon may tap a thing that has moved from under the finger meanwhile.
 constexpr double kQuickTapSeconds = 0.5;
 
-std::vector<Placement> PlaceAll() { return PlaceObjects(Engine::Current().world.Root(), Screen()); }
+std::vector<Placement> PlaceAll() {
+  Engine& engine = Engine::Current();
+  return engine.placer.Place(engine.world.Root(), engine.view);
+}
 
 Object* PickNow(Vec2 position) { return PointerRouter::Pick(PlaceAll(), position); }
 

@@ -52,6 +52,7 @@ class Component : public Referable {
 
   bool IsEnabled() const { return enabled; }
   bool IsFrameless() const { return type && type->isFrameless; }
+  bool IsDrawless() const { return type && type->isDrawless; }
   bool IsActiveAndEnabled() const { return isRunning; }
   void SetEnabled(bool value);
   // Removes the component at the end of the frame.

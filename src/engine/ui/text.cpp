@@ -55,8 +55,10 @@ void Text::Describe(Schema<Text>& is) {
 }
 
 const TextLayout& Text::Layout() {
-  TextLayout::Request request{text, font, fontSize, rect ? rect->width : 0};
-  if (request != laidOut) {
+  const float maxWidth = rect ? rect->width : 0;
+  // Compared field by field, so that a text is not copied each time it is drawn.
+  if (text != laidOut.text || font != laidOut.font || fontSize != laidOut.fontSize || maxWidth != laidOut.maxWidth) {
+    TextLayout::Request request{text, font, fontSize, maxWidth};
     layout = TypefaceOf(font).Lay(request);
     laidOut = std::move(request);
   }
@@ -89,13 +91,18 @@ TextMesh Text::BuildMesh() {
   const std::vector<Vec2> pens = PenPositions();
   const int count = static_cast<int>(pens.size());
   TextMesh mesh;
+  mesh.reserve(4 * pens.size());
   for (int i = 0; i < std::min(count, shownCharacters.value_or(count)); ++i) {
     const Rect cell{pens[i].x, pens[i].y - fontSize * kAscent, layout.characters[i].advance, fontSize * kAscent};
     std::ranges::copy(Corners(cell, {}, color), std::back_inserter(mesh));
   }
-  Owner().Notify([&](Component& component) {
-    if (auto* effect = dynamic_cast<MeshEffect*>(&component)) effect->ModifyMesh(mesh);
-  });
+  // The types kept beside the components tell the effects apart without the others being read.
+  const auto& components = Owner().Components();
+  const auto& types = Owner().ComponentTypes();
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    MeshEffect* effect = components[i]->As<MeshEffect>(types[i]);
+    if (effect && effect->IsActiveAndEnabled()) effect->ModifyMesh(mesh);
+  }
   return mesh;
 }
 
