@@ -140,24 +140,14 @@ void AddBands(const Quad& quad, const Rect& reach, const Pixmap& level, std::vec
     // Where the pixels of the band sample, give or take a texel for rounding. A sample reads the texels at and after
     // it, and one beyond the edge reads the edge.
     const Rect read = fromScreen.Bounds(band);
-    int shownTop = -1;
-    int shownBottom = -1;
-    int left = level.width;
-    int right = 0;
-    for (int row = rowAt(read.y - 1); row <= rowAt(read.Bottom() + 2); ++row) {
-      const Pixmap::Columns columns = level.shown[row];
-      if (columns.left >= columns.right) continue;
-      if (shownTop < 0) shownTop = row;
-      shownBottom = row;
-      left = std::min(left, columns.left);
-      right = std::max(right, columns.right);
-    }
-    if (shownTop < 0) continue;
+    const ShownBox showing = ShownAcross(level.shown, rowAt(read.y - 1), rowAt(read.Bottom() + 2));
+    if (showing.IsEmpty()) continue;
+    const int shownBottom = showing.bottom - 1;
     // The samples that may read a texel that shows.
-    const float fromX = left == 0 ? read.x - 1 : std::max(read.x - 1, static_cast<float>(left - 2));
-    const float toX =
-        right == level.width ? read.Right() + 1 : std::min(read.Right() + 1, static_cast<float>(right + 1));
-    const float fromY = shownTop == 0 ? read.y - 1 : std::max(read.y - 1, static_cast<float>(shownTop - 2));
+    const float fromX = showing.left == 0 ? read.x - 1 : std::max(read.x - 1, static_cast<float>(showing.left - 2));
+    const float toX = showing.right == level.width ? read.Right() + 1
+                                                   : std::min(read.Right() + 1, static_cast<float>(showing.right + 1));
+    const float fromY = showing.top == 0 ? read.y - 1 : std::max(read.y - 1, static_cast<float>(showing.top - 2));
     const float toY =
         shownBottom == lastRow ? read.Bottom() + 1 : std::min(read.Bottom() + 1, static_cast<float>(shownBottom + 2));
     if (fromX >= toX || fromY >= toY) continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace nocturo {
 namespace {
@@ -22,6 +23,18 @@ Pixel Premultiplied(Pixel straight) {
 
 Pixel ToPixel(Color color) {
   return Premultiplied(ToByte(color.b) | ToByte(color.g) << 8 | ToByte(color.r) << 16 | ToByte(color.a) << 24);
+}
+
+ShownBox ShownAcross(std::span<const Pixmap::Columns> shown, int first, int last) {
+  ShownBox box{std::numeric_limits<int>::max(), 0, last + 1, 0};
+  for (int row = first; row <= last; ++row) {
+    if (shown[row].left >= shown[row].right) continue;
+    box.left = std::min(box.left, shown[row].left);
+    box.right = std::max(box.right, shown[row].right);
+    box.top = std::min(box.top, row);
+    box.bottom = row + 1;
+  }
+  return box;
 }
 
 Pixmap::Pixmap(const Bitmap& bitmap) : Pixmap(bitmap.width, bitmap.height) {

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/host.h"
@@ -47,6 +48,18 @@ struct Pixmap {
   };
   std::vector<Columns> shown;
 };
+
+// Around what is not wholly clear in rows [first, last] of a pixmap's shown columns: the columns from the first such
+// pixel to just after the last, and the rows likewise. Nothing shows there if left >= right.
+struct ShownBox {
+  bool IsEmpty() const { return left >= right; }
+
+  int left;
+  int right;
+  int top;
+  int bottom;
+};
+ShownBox ShownAcross(std::span<const Pixmap::Columns> shown, int first, int last);
 
 // Where pixels are drawn: the rows of a pixmap, or of a window's surface, one straight after another.
 struct Canvas {

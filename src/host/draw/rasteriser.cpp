@@ -230,16 +230,11 @@ class QuadScan {
       const Fixed lastV = v + (inside.to - 1) * dv;
       const auto top = static_cast<int>(std::min(firstV, lastV) >> 16);
       const auto bottom = static_cast<int>(std::max(firstV, lastV) >> 16) + 1;
-      int left = texture->width;
-      int right = 0;
-      for (int row = top; row <= bottom; ++row) {
-        left = std::min(left, texture->shown[row].left);
-        right = std::max(right, texture->shown[row].right);
-      }
+      const ShownBox shown = ShownAcross(texture->shown, top, bottom);
       // A pixel reads the columns u >> 16 and the one after.
-      const Span reading = left < right
-                               ? Within(u - (Fixed{left - 1} << 16), du, Fixed{right - left + 1} << 16, inside.to)
-                               : Span{inside.from, inside.from};
+      const Span reading = shown.IsEmpty() ? Span{inside.from, inside.from}
+                                           : Within(u - (Fixed{shown.left - 1} << 16), du,
+                                                    Fixed{shown.right - shown.left + 1} << 16, inside.to);
       seen.from = std::clamp(reading.from, inside.from, inside.to);
       seen.to = std::clamp(reading.to, seen.from, inside.to);
     }

@@ -1,7 +1,6 @@
 #include "host/draw/texture.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace nocturo {
 namespace {
@@ -28,20 +27,10 @@ std::vector<Pixmap::Columns> ShownColumns(const Pixmap& pixmap) {
 
 // The box of the pixels that are not wholly clear, from the shown columns of each row; empty if there are none.
 Rect ContentOf(const std::vector<Pixmap::Columns>& shown, int x = 0, int y = 0) {
-  int left = std::numeric_limits<int>::max();
-  int right = 0;
-  auto top = static_cast<int>(shown.size());
-  int bottom = 0;
-  for (int row = 0; row < std::ssize(shown); ++row) {
-    if (shown[row].left >= shown[row].right) continue;
-    left = std::min(left, shown[row].left);
-    right = std::max(right, shown[row].right);
-    top = std::min(top, row);
-    bottom = row + 1;
-  }
-  if (left >= right) return {};
-  return {static_cast<float>(x + left), static_cast<float>(y + top), static_cast<float>(right - left),
-          static_cast<float>(bottom - top)};
+  const ShownBox box = ShownAcross(shown, 0, static_cast<int>(shown.size()) - 1);
+  if (box.IsEmpty()) return {};
+  return {static_cast<float>(x + box.left), static_cast<float>(y + box.top), static_cast<float>(box.right - box.left),
+          static_cast<float>(box.bottom - box.top)};
 }
 
 }  // namespace
