@@ -77,13 +77,12 @@ Rect SoftwareRenderer::Reach(const Quad& quad) {
 }
 
 void SoftwareRenderer::AddReach(const Quad& quad, Reaches& reaches) {
+  const Rect whole = Reach(quad);
   Texture* texture = FindTexture(quad.texture);
-  if (!texture) return reaches.Add(nocturo::Reach(quad));
-  const int level = texture->LevelFor(quad);
-  const Rect whole = nocturo::Reach(quad, texture->Visible(level));
+  if (!texture) return reaches.Add(whole);
   bands.clear();
   // A level is made only for a quad that may show.
-  if (!whole.IsEmpty()) AddBands(quad, whole, texture->Level(level), bands);
+  if (!whole.IsEmpty()) AddBands(quad, whole, texture->Level(texture->LevelFor(quad)), bands);
   reaches.Add(whole, bands, texture->Revision());
 }
 
