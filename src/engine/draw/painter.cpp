@@ -75,11 +75,9 @@ void Placer::Plan(Object& object, std::uint32_t parent) {
   Entry& entry =
       entries.emplace_back(Entry{&object, object.Get<CanvasGroup>(), button, button ? object.Get<Image>() : nullptr,
                                  object.Get<Clip>(), parent, static_cast<std::uint32_t>(drawers.size()), 0});
-  const auto& components = object.Components();
-  const auto& types = object.ComponentTypes();
-  for (std::size_t i = 0; i < components.size(); ++i) {
-    // Most components draw nothing, which their type tells without them being read.
-    if (!types[i] || !types[i]->isDrawless) drawers.push_back(components[i].get());
+  // Most components draw nothing, which their type tells.
+  for (const auto& component : object.Components()) {
+    if (!component->IsDrawless()) drawers.push_back(component.get());
   }
   entry.drawerCount = static_cast<std::uint32_t>(drawers.size()) - entry.firstDrawer;
   for (const auto& child : object.Children()) Plan(*child, index);
