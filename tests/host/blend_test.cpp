@@ -57,5 +57,74 @@ TEST(Blend, EveryWayGivesTheSamePixelsAtAnyLengthAndStartAndLeavesTheRestAlone) 
   }
 }
 
+using TexelFilter = std::function<Pixel(const Pixel*, std::ptrdiff_t, unsigned, unsigned)>;
+
+TEST(Blend, EveryWayOfFilteringWeighsEachChannelAcrossAndThenDown) {
+  std::vector<std::pair<const char*, TexelFilter>> ways = {{"FilteredAt", FilteredAt},
+                                                           {"portable", FilteredAtPortable}};
+#if defined(__SSE2__)
+  ways.emplace_back("SSE2", FilteredAtSse2);
+#endif
+  const auto mixed = [](unsigned from, unsigned to, unsigned weight) {
+    return (from * (256 - weight) + to * weight) / 256;
+  };
+  constexpr unsigned kWeights[] = {0, 1, 127, 128, 255};
+  std::mt19937 random(5);
+  for (int block = 0; block < 200; ++block) {
+    // Two rows of three texels, the third beyond the filter's reach: flat, flat but for the lower right, two rows
+    // alike, or any.
+    std::vector<Pixel> texels(6);
+    for (Pixel& texel : texels) texel = random();
+    if (block % 4 < 2) std::fill(texels.begin(), texels.begin() + 4, texels[0]);
+    if (block % 4 == 2) std::copy_n(texels.begin(), 2, texels.begin() + 3);
+    for (const unsigned across : kWeights) {
+      for (const unsigned down : kWeights) {
+        Pixel expected = 0;
+        for (const int shift : {0, 8, 16, 24}) {
+          const auto channel = [&](int texel) { return texels[texel] >> shift & 0xff; };
+          expected |= mixed(mixed(channel(0), channel(1), across), mixed(channel(3), channel(4), across), down)
+                      << shift;
+        }
+        for (const auto& [name, filter] : ways) {
+          ASSERT_EQ(filter(texels.data(), 3, across, down), expected) << name << " at " << across << " " << down;
+        }
+      }
+    }
+  }
+}
+
+using RowTint = std::function<void(Pixel*, int, Pixel)>;
+
+TEST(Blend, EveryWayOfTintingGivesEachChannelItsShareAndLeavesTheRestAlone) {
+  std::vector<std::pair<const char*, RowTint>> ways = {{"TintRow", TintRow}, {"portable", TintRowPortable}};
+#if defined(__SSE2__)
+  ways.emplace_back("SSE2", TintRowSse2);
+#endif
+  constexpr Pixel kGuard = 0x5a5a5a5a;
+  // Each channel of a tint where the rounding turns: none, one step, half, all but one step, all.
+  constexpr Pixel kTints[] = {0xffffffff, 0x00000000, 0x80808080, 0xff0180fe, 0x7f00ff01, 0xfe7f8001};
+  std::mt19937 random(11);
+  for (const Pixel tint : kTints) {
+    for (int count = 0; count <= 13; ++count) {
+      std::vector<Pixel> row(count + 2, kGuard);
+      for (int x = 1; x <= count; ++x) row[x] = x % 5 == 0 ? 0xffffffff : x % 7 == 0 ? 0 : random();
+      std::vector<Pixel> expected = row;
+      for (int x = 1; x <= count; ++x) {
+        Pixel product = 0;
+        for (const int shift : {0, 8, 16, 24}) {
+          const unsigned share = (row[x] >> shift & 0xff) * ((tint >> shift & 0xff) + 1) / 256;
+          product |= share << shift;
+        }
+        expected[x] = product;
+      }
+      for (const auto& [name, tintRow] : ways) {
+        std::vector<Pixel> tinted = row;
+        tintRow(tinted.data() + 1, count, tint);
+        ASSERT_EQ(tinted, expected) << name << ": " << count << " pixels by " << std::hex << tint;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace nocturo

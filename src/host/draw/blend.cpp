@@ -20,6 +20,10 @@ inline Pixel Over(Pixel source, Pixel target) {
 
 }  // namespace
 
+void TintRowPortable(Pixel* row, int count, Pixel tint) {
+  for (int x = 0; x < count; ++x) row[x] = Tinted(row[x], tint);
+}
+
 void BlendRowPortable(const Pixel* __restrict source, Pixel* __restrict target, int count) {
   for (int x = 0; x < count; ++x) target[x] = Over(source[x], target[x]);
 }
@@ -49,6 +53,21 @@ void BlendRowSse2(const Pixel* __restrict source, Pixel* __restrict target, int 
   }
   for (; x < count; ++x) target[x] = Over(source[x], target[x]);
 }
+
+// Four pixels at a time, as two halves of two pixels whose channels are widened to 16 bits beside the tint's.
+void TintRowSse2(Pixel* row, int count, Pixel tint) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i tints = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(tint)), zero);
+  const __m128i weights = _mm_add_epi16(tints, _mm_set1_epi16(1));
+  int x = 0;
+  for (; x + 4 <= count; x += 4) {
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+    const __m128i low = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), weights), 8);
+    const __m128i high = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), weights), 8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(low, high));
+  }
+  for (; x < count; ++x) row[x] = Tinted(row[x], tint);
+}
 #endif
 
 void BlendRow(const Pixel* source, Pixel* target, int count) {
@@ -56,6 +75,14 @@ void BlendRow(const Pixel* source, Pixel* target, int count) {
   BlendRowSse2(source, target, count);
 #else
   BlendRowPortable(source, target, count);
+#endif
+}
+
+void TintRow(Pixel* row, int count, Pixel tint) {
+#if defined(__SSE2__)
+  TintRowSse2(row, count, tint);
+#else
+  TintRowPortable(row, count, tint);
 #endif
 }
 

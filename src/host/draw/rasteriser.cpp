@@ -16,23 +16,6 @@ constexpr Pixel kWhitePixel = 0xffffffff;
 using Fixed = std::int64_t;
 Fixed ToFixed(float texels) { return std::llround(texels * 65536.0); }
 
-// Four neighbouring texels, weighed across and then down.
-inline Pixel Filtered(Pixel upperLeft, Pixel upperRight, Pixel lowerLeft, Pixel lowerRight, unsigned across,
-                      unsigned down) {
-  // Most of a cartoon is flat colour.
-  if (((upperLeft ^ upperRight) | (upperLeft ^ lowerLeft) | (upperLeft ^ lowerRight)) == 0) return upperLeft;
-  return Narrow(
-      Mix(Mix(Widen(upperLeft), Widen(upperRight), across), Mix(Widen(lowerLeft), Widen(lowerRight), across), down));
-}
-
-inline Pixel Tinted(Pixel pixel, Pixel tint) {
-  if (tint == kWhitePixel || pixel == 0) return pixel;
-  Pixel product = 0;
-  for (const int shift : {0, 8, 16, 24})
-    product |= ((pixel >> shift & 0xff) * ((tint >> shift & 0xff) + 1) >> 8) << shift;
-  return product;
-}
-
 // Asks for a texel that will soon be read; one beyond the texture is asked for at its edge.
 void Prefetch(const Pixel* texels, std::ptrdiff_t texel, std::ptrdiff_t last) {
   __builtin_prefetch(texels + std::clamp<std::ptrdiff_t>(texel, 0, last));
@@ -60,11 +43,9 @@ void FilterInside(const Pixmap& texture, Fixed u, Fixed v, Fixed du, Fixed dv, s
       Prefetch(texels, at + below + stride, last);
       Prefetch(texels, at + below + 2 * stride, last);
     }
-    out[x] =
-        Filtered(upperLeft[0], upperLeft[1], upperLeft[stride], upperLeft[stride + 1], u >> 8 & 0xff, v >> 8 & 0xff);
+    out[x] = FilteredAt(upperLeft, stride, u >> 8 & 0xff, v >> 8 & 0xff);
   }
-  if (tint == kWhitePixel) return;
-  for (int x = 0; x < count; ++x) out[x] = Tinted(out[x], tint);
+  if (tint != kWhitePixel) TintRow(out, count, tint);
 }
 
 // The pixels x of [0, count) at which `start + x * step` lies in [0, limit).
@@ -207,8 +188,10 @@ class QuadScan {
     std::fill(out + cover.to, out + count, 0);
     const auto sampled = [&](int from, int to, bool isWhole) {
       for (int x = from; x < to; ++x) {
-        const Pixel shade = isWhole ? tint : tintAt(x);
-        out[x] = shade ? Tinted(TexelRows(*texture, v + x * dv).At(u + x * du), shade) : 0;
+        // Beyond the picture's edge, as mostly here, the texels are clear whatever the shade.
+        const Pixel texel = TexelRows(*texture, v + x * dv).At(u + x * du);
+        const Pixel shade = texel == 0 ? 0 : isWhole ? tint : tintAt(x);
+        out[x] = shade ? Tinted(texel, shade) : 0;
       }
     };
     sampled(cover.from, cover.wholeFrom, false);
