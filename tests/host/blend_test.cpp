@@ -18,12 +18,14 @@ Pixel Over(Pixel source, Pixel target) {
   return source + uncovered;
 }
 
-// Sources of the alphas where rounding and the special cases meet, some with more colour than alpha.
+// Sources of the alphas where rounding and the special cases meet, some with more colour than alpha. An alpha holds for
+// a few pixels, so that some stretches are wholly opaque or wholly clear.
 std::vector<Pixel> AwkwardSources(std::mt19937& random, int count) {
   constexpr unsigned kAlphas[] = {0, 1, 127, 128, 254, 255};
   std::vector<Pixel> pixels;
+  unsigned alpha = 0;
   for (int i = 0; i < count; ++i) {
-    const unsigned alpha = kAlphas[random() % std::size(kAlphas)];
+    if (random() % 4 == 0) alpha = kAlphas[random() % std::size(kAlphas)];
     const bool isPremultiplied = random() % 4 != 0;
     Pixel pixel = alpha << 24;
     for (const int shift : {0, 8, 16}) pixel |= (isPremultiplied ? random() % (alpha + 1) : random() % 256) << shift;
@@ -89,6 +91,41 @@ TEST(Blend, EveryWayOfFilteringWeighsEachChannelAcrossAndThenDown) {
           ASSERT_EQ(filter(texels.data(), 3, across, down), expected) << name << " at " << across << " " << down;
         }
       }
+    }
+  }
+}
+
+using FlatMarking = std::function<void(const Pixel*, const Pixel*, int, std::uint64_t*)>;
+
+TEST(Blend, EveryWayOfMarkingFlatTexelsFindsThoseAlikeWithTheirNeighboursAndNoMore) {
+  std::vector<std::pair<const char*, FlatMarking>> ways = {{"MarkFlatRow", MarkFlatRow},
+                                                           {"portable", MarkFlatRowPortable}};
+#if defined(__SSE2__)
+  ways.emplace_back("SSE2", MarkFlatRowSse2);
+#endif
+  constexpr std::uint64_t kGuard = 0x5a5a5a5a5a5a5a5a;
+  std::mt19937 random(3);
+  // Stretches of one colour in each row, which the other row mostly shares, across more than one word.
+  for (int columns = 0; columns <= 140; columns += 7) {
+    std::vector<Pixel> upper(columns + 1);
+    std::vector<Pixel> lower(columns + 1);
+    Pixel colour = 0;
+    for (int column = 0; column <= columns; ++column) {
+      if (random() % 5 == 0) colour = random() % 3;
+      upper[column] = colour;
+      lower[column] = random() % 9 == 0 ? colour + 1 : colour;
+    }
+    std::vector<std::uint64_t> expected((columns + 63) / 64 + 1, kGuard);
+    std::fill_n(expected.begin(), (columns + 63) / 64, 0);
+    for (int column = 0; column < columns; ++column) {
+      const bool isFlat =
+          upper[column] == upper[column + 1] && upper[column] == lower[column] && upper[column] == lower[column + 1];
+      expected[column / 64] |= std::uint64_t{isFlat} << column % 64;
+    }
+    for (const auto& [name, mark] : ways) {
+      std::vector<std::uint64_t> bits(expected.size(), kGuard);
+      mark(upper.data(), lower.data(), columns, bits.data());
+      ASSERT_EQ(bits, expected) << name << ": " << columns << " columns";
     }
   }
 }

@@ -409,29 +409,48 @@ TEST_F(SoftwareRendererTest, RedrawsAnyAreasInPlaceExactlyAsTheWholeFrame) {
   }
 }
 
-// The rows of a picture are filtered only where they are not clear, which must leave out no texel that shows: a picture
-// whose rows each hold one texel, at columns far apart, is drawn alike whether or not that is known. A patch makes it
-// unknown.
-TEST_F(SoftwareRendererTest, FiltersTheShownPartOfEachRowAsTheWholeRow) {
+// Flat patches of colour, some clear and some half so, with a lone texel of another colour here and there.
+Bitmap Blocks(int width, int height) {
+  Bitmap bitmap{width, height, {}};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const int patch = x / 5 + y / 3 * 7;
+      const bool isLone = (x * 13 + y * 7) % 29 == 0;
+      const int alpha = isLone ? 255 : patch % 5 == 0 ? 0 : patch % 3 == 0 ? 128 : 255;
+      bitmap.pixels.insert(bitmap.pixels.end(),
+                           {static_cast<std::uint8_t>(isLone ? 250 : 40 * patch), static_cast<std::uint8_t>(90 + patch),
+                            static_cast<std::uint8_t>(isLone ? 10 : 200 - patch), static_cast<std::uint8_t>(alpha)});
+    }
+  }
+  return bitmap;
+}
+
+// A picture's rows are filtered only where they are not clear, and its flat colour is filled without filtering, which
+// must change no pixel: a picture is drawn alike whether or not that is known, in any direction across its texels. A
+// patch makes it unknown. The sparse picture's rows each hold one texel, at columns far apart.
+TEST_F(SoftwareRendererTest, FiltersWhatItKnowsToBeClearOrFlatAsEveryTexel) {
   constexpr int kSize = 24;
   Bitmap sparse{kSize, kSize, std::vector<std::uint8_t>(kSize * kSize * 4, 0)};
   for (int row = 0; row < kSize; ++row) {
     const int column = row * 7 % kSize;
     std::fill_n(sparse.pixels.begin() + (row * kSize + column) * 4, 4, std::uint8_t{255});
   }
-  const TextureId known = renderer.CreateTexture(sparse);
-  const TextureId unknown = renderer.CreateTexture(sparse);
-  renderer.UpdateTexture(unknown, 0, 0, sparse);
-  for (const float angle : {0.0f, 4.0f, -30.0f, 90.0f, 180.0f}) {
-    for (const float size : {15.0f, 24.0f, 37.5f}) {
-      Quad quad{known, kScreen, Corners({-size / 2, -size / 2, size, size}, kWholeTexture, kWhite)};
-      for (Vertex& corner : quad.corners)
-        corner.position = Transform::Of({16.3f, 15.8f}, angle, {1, 1}).Apply(corner.position);
-      Draw({quad});
-      const Pixmap withKnown = canvas;
-      quad.texture = unknown;
-      Draw({quad});
-      ASSERT_EQ(withKnown.pixels, canvas.pixels) << angle << " " << size;
+  for (const Bitmap& picture : {sparse, Blocks(kSize, kSize)}) {
+    const TextureId known = renderer.CreateTexture(picture);
+    const TextureId unknown = renderer.CreateTexture(picture);
+    renderer.UpdateTexture(unknown, 0, 0, picture);
+    for (const float angle : {0.0f, 4.0f, -30.0f, 90.0f, 180.0f}) {
+      for (const float size : {15.0f, 24.0f, 37.5f, -29.0f}) {
+        const float height = std::abs(size);
+        Quad quad{known, kScreen, Corners({-size / 2, -height / 2, size, height}, kWholeTexture, kWhite)};
+        for (Vertex& corner : quad.corners)
+          corner.position = Transform::Of({16.3f, 15.8f}, angle, {1, 1}).Apply(corner.position);
+        Draw({quad});
+        const Pixmap withKnown = canvas;
+        quad.texture = unknown;
+        Draw({quad});
+        ASSERT_EQ(withKnown.pixels, canvas.pixels) << angle << " " << size;
+      }
     }
   }
 }

@@ -18,7 +18,21 @@ inline Pixel Over(Pixel source, Pixel target) {
   return alpha == 0 ? target : source + (redBlue | greenAlpha);
 }
 
+inline bool IsFlat(const Pixel* upper, const Pixel* lower, int column) {
+  const Pixel texel = upper[column];
+  return ((upper[column + 1] ^ texel) | (lower[column] ^ texel) | (lower[column + 1] ^ texel)) == 0;
+}
+
 }  // namespace
+
+void MarkFlatRowPortable(const Pixel* upper, const Pixel* lower, int columns, std::uint64_t* bits) {
+  for (int first = 0; first < columns; first += 64) {
+    std::uint64_t word = 0;
+    for (int column = first; column < std::min(first + 64, columns); ++column)
+      word |= std::uint64_t{IsFlat(upper, lower, column)} << (column - first);
+    bits[first / 64] = word;
+  }
+}
 
 void TintRowPortable(Pixel* row, int count, Pixel tint) {
   for (int x = 0; x < count; ++x) row[x] = Tinted(row[x], tint);
@@ -35,8 +49,16 @@ void BlendRowSse2(const Pixel* __restrict source, Pixel* __restrict target, int 
   const __m128i fullWeight = _mm_set1_epi32(kFullWeight);
   constexpr int kFirstLaneTwice = 0b10'10'00'00;  // 16-bit lanes 0 0 2 2 of each half
   int x = 0;
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000));
   for (; x + 4 <= count; x += 4) {
     const __m128i above = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
+    // Most of a picture is wholly opaque or wholly clear, four pixels at a time.
+    const int isOpaque = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(above, opaque), opaque));
+    if (isOpaque == 0xffff) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), above);
+      continue;
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(above, zero)) == 0xffff) continue;
     const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + x));
     const __m128i alpha = _mm_srli_epi32(above, 24);
     const __m128i weight = _mm_sub_epi32(fullWeight, alpha);
@@ -68,6 +90,25 @@ void TintRowSse2(Pixel* row, int count, Pixel tint) {
   }
   for (; x < count; ++x) row[x] = Tinted(row[x], tint);
 }
+
+// Four columns at a time, each compared whole with its neighbours.
+void MarkFlatRowSse2(const Pixel* upper, const Pixel* lower, int columns, std::uint64_t* bits) {
+  const auto load = [](const Pixel* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+  for (int first = 0; first < columns; first += 64) {
+    const int end = std::min(first + 64, columns);
+    std::uint64_t word = 0;
+    int column = first;
+    for (; column + 4 <= end; column += 4) {
+      const __m128i texels = load(upper + column);
+      const __m128i alike = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(texels, load(upper + column + 1)),
+                                                        _mm_cmpeq_epi32(texels, load(lower + column))),
+                                          _mm_cmpeq_epi32(texels, load(lower + column + 1)));
+      word |= static_cast<std::uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(alike))) << (column - first);
+    }
+    for (; column < end; ++column) word |= std::uint64_t{IsFlat(upper, lower, column)} << (column - first);
+    bits[first / 64] = word;
+  }
+}
 #endif
 
 void BlendRow(const Pixel* source, Pixel* target, int count) {
@@ -83,6 +124,14 @@ void TintRow(Pixel* row, int count, Pixel tint) {
   TintRowSse2(row, count, tint);
 #else
   TintRowPortable(row, count, tint);
+#endif
+}
+
+void MarkFlatRow(const Pixel* upper, const Pixel* lower, int columns, std::uint64_t* bits) {
+#if defined(__SSE2__)
+  MarkFlatRowSse2(upper, lower, columns, bits);
+#else
+  MarkFlatRowPortable(upper, lower, columns, bits);
 #endif
 }
 

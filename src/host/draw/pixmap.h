@@ -47,6 +47,10 @@ struct Pixmap {
     int right;
   };
   std::vector<Columns> shown;
+  // For each row but the last, if known, a bit for each column but the last, in words of 64: set where the texel, the
+  // one after it and the two below them are alike, so that filtering anywhere among them gives that texel.
+  std::vector<std::uint64_t> flat;
+  int flatWords = 0;  // for each row
 };
 
 // Around what is not wholly clear in rows [first, last] of a pixmap's shown columns: the columns from the first such

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "host/draw/blend.h"
 
@@ -15,38 +16,6 @@ constexpr Pixel kWhitePixel = 0xffffffff;
 // A texture coordinate with 16 bits of fraction.
 using Fixed = std::int64_t;
 Fixed ToFixed(float texels) { return std::llround(texels * 65536.0); }
-
-// Asks for a texel that will soon be read; one beyond the texture is asked for at its edge.
-void Prefetch(const Pixel* texels, std::ptrdiff_t texel, std::ptrdiff_t last) {
-  __builtin_prefetch(texels + std::clamp<std::ptrdiff_t>(texel, 0, last));
-}
-
-// Filters `count` pixels along a line through the texture, from u v on, each of whose four texels lies inside it: away
-// from its last column and row. A neighbour without weight is read but changes nothing. Kept apart from the rest, with
-// nothing but locals, so that the loop runs in registers.
-//
-// A moving picture is read anew each frame, mostly from beyond the processor's caches, so the texels a little further
-// along this row and those that the row of pixels below will read, `below` texels on, are asked for ahead.
-void FilterInside(const Pixmap& texture, Fixed u, Fixed v, Fixed du, Fixed dv, std::ptrdiff_t below, Pixel tint,
-                  int count, Pixel* __restrict out) {
-  constexpr int kAhead = 16;  // pixels, and a hint every half of that
-  const Pixel* __restrict texels = texture.pixels.data();
-  const std::ptrdiff_t stride = texture.width;
-  const std::ptrdiff_t ahead = ((kAhead * dv) >> 16) * stride + ((kAhead * du) >> 16);
-  const std::ptrdiff_t last = std::ssize(texture.pixels) - 1;
-  for (int x = 0; x < count; ++x, u += du, v += dv) {
-    const std::ptrdiff_t at = (v >> 16) * stride + (u >> 16);
-    const Pixel* upperLeft = texels + at;
-    if (x % (kAhead / 2) == 0) {
-      Prefetch(texels, at + ahead, last);
-      Prefetch(texels, at + ahead + stride, last);
-      Prefetch(texels, at + below + stride, last);
-      Prefetch(texels, at + below + 2 * stride, last);
-    }
-    out[x] = FilteredAt(upperLeft, stride, u >> 8 & 0xff, v >> 8 & 0xff);
-  }
-  if (tint != kWhitePixel) TintRow(out, count, tint);
-}
 
 // The pixels x of [0, count) at which `start + x * step` lies in [0, limit).
 struct Span {
@@ -65,6 +34,82 @@ Span Within(Fixed start, Fixed step, Fixed limit, int count) {
   const Fixed to = step > 0 ? firstFrom(limit) : firstFrom(0);
   const auto column = [&](Fixed x) { return static_cast<int>(std::clamp<Fixed>(x, 0, count)); };
   return {column(from), std::max(column(from), column(to))};
+}
+
+// Asks for a texel that will soon be read; one beyond the texture is asked for at its edge.
+void Prefetch(const Pixel* texels, std::ptrdiff_t texel, std::ptrdiff_t last) {
+  __builtin_prefetch(texels + std::clamp<std::ptrdiff_t>(texel, 0, last));
+}
+
+// The first column after `from`, before `end`, whose bit is not `isFlat`; `end` if there is none.
+int NextUnlike(const std::uint64_t* bits, int from, bool isFlat, int end) {
+  const std::uint64_t flip = isFlat ? ~std::uint64_t{0} : 0;
+  for (int column = from + 1; column < end; column = (column | 63) + 1) {
+    const std::uint64_t unlike = (bits[column >> 6] ^ flip) >> (column & 63);
+    if (unlike != 0) return std::min(end, column + std::countr_zero(unlike));
+  }
+  return end;
+}
+
+// The last column before `from` whose bit is not `isFlat`; -1 if there is none.
+int PreviousUnlike(const std::uint64_t* bits, int from, bool isFlat) {
+  const std::uint64_t flip = isFlat ? ~std::uint64_t{0} : 0;
+  for (int column = from - 1; column >= 0; column = (column & ~63) - 1) {
+    const std::uint64_t unlike = (bits[column >> 6] ^ flip) << (63 - (column & 63));
+    if (unlike != 0) return column - std::countl_zero(unlike);
+  }
+  return -1;
+}
+
+// Filters `count` pixels along a line through the texture, from u v on, each of whose four texels lies inside it: away
+// from its last column and row. A neighbour without weight is read but changes nothing.
+//
+// Most of a cartoon is flat colour, which any filter leaves as it is. So the line is followed a texture row at a time,
+// in stretches of columns that the texture marks as flat, or not: a flat stretch is filled with its colour without a
+// texel read, and only the others are filtered. A moving picture is read anew each frame, mostly from beyond the
+// processor's caches, so the texels that the row of pixels below will read there, `below` texels on, are asked for
+// ahead.
+void FilterInside(const Pixmap& texture, Fixed u, Fixed v, Fixed du, Fixed dv, std::ptrdiff_t below, Pixel tint,
+                  int count, Pixel* __restrict out) {
+  constexpr int kHintEvery = 8;  // pixels
+  const Pixel* texels = texture.pixels.data();
+  const std::ptrdiff_t stride = texture.width;
+  const std::ptrdiff_t last = std::ssize(texture.pixels) - 1;
+  const int columns = texture.width - 1;  // that have bits
+  // Along the line, `u * sign` only grows.
+  const Fixed sign = du < 0 ? -1 : 1;
+  int x = 0;
+  while (x < count) {
+    const auto row = static_cast<int>(v >> 16);
+    const int rowEnd = dv == 0 ? count : x + Within(v & 0xffff, dv, Fixed{1} << 16, count - x).to;
+    const std::uint64_t* bits =
+        texture.flat.empty() ? nullptr : texture.flat.data() + std::ptrdiff_t{row} * texture.flatWords;
+    while (x < rowEnd) {
+      const auto column = static_cast<int>(u >> 16);
+      const bool isFlat = bits && (bits[column >> 6] >> (column & 63) & 1);
+      // The stretch ends where `u * sign` reaches the limit.
+      Fixed limit = std::numeric_limits<Fixed>::max();
+      if (bits && du > 0) limit = Fixed{NextUnlike(bits, column, isFlat, columns)} << 16;
+      if (bits && du < 0) limit = 1 - (Fixed{PreviousUnlike(bits, column, isFlat) + 1} << 16);
+      if (isFlat) {
+        const std::ptrdiff_t at = std::ptrdiff_t{row} * stride + column;
+        Prefetch(texels, at + below, last);
+        Prefetch(texels, at + below + stride, last);
+        const Pixel colour = texels[at];
+        for (; x < rowEnd && u * sign < limit; ++x, u += du, v += dv) out[x] = colour;
+        continue;
+      }
+      for (int hint = 0; x < rowEnd && u * sign < limit; ++x, ++hint, u += du, v += dv) {
+        const std::ptrdiff_t at = std::ptrdiff_t{row} * stride + (u >> 16);
+        if (hint % kHintEvery == 0) {
+          Prefetch(texels, at + below + stride, last);
+          Prefetch(texels, at + below + 2 * stride, last);
+        }
+        out[x] = FilteredAt(texels + at, stride, u >> 8 & 0xff, v >> 8 & 0xff);
+      }
+    }
+  }
+  if (tint != kWhitePixel) TintRow(out, count, tint);
 }
 
 // The texture rows around a height. A neighbour without weight is not read, which keeps the last row and column inside

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/draw/blend.h"
+
 namespace nocturo {
 namespace {
 
@@ -25,6 +27,18 @@ std::vector<Pixmap::Columns> ShownColumns(const Pixmap& pixmap) {
   return shown;
 }
 
+// Marks the texels at which a filter sees one colour, a row at a time.
+void MarkFlat(Pixmap& pixmap) {
+  pixmap.flat.clear();
+  if (pixmap.width < 2 || pixmap.height < 2) return;
+  pixmap.flatWords = (pixmap.width - 1 + 63) / 64;
+  pixmap.flat.resize(static_cast<std::size_t>(pixmap.flatWords) * (pixmap.height - 1));
+  for (int row = 0; row + 1 < pixmap.height; ++row) {
+    MarkFlatRow(pixmap.Row(row), pixmap.Row(row + 1), pixmap.width - 1,
+                pixmap.flat.data() + std::ptrdiff_t{row} * pixmap.flatWords);
+  }
+}
+
 // The box of the pixels that are not wholly clear, from the shown columns of each row; empty if there are none.
 Rect ContentOf(const std::vector<Pixmap::Columns>& shown, int x = 0, int y = 0) {
   const ShownBox box = ShownAcross(shown, 0, static_cast<int>(shown.size()) - 1);
@@ -38,6 +52,7 @@ Rect ContentOf(const std::vector<Pixmap::Columns>& shown, int x = 0, int y = 0) 
 Texture::Texture(const Bitmap& bitmap) {
   levels.emplace_back(bitmap);
   levels[0].shown = ShownColumns(levels[0]);
+  MarkFlat(levels[0]);
   content = ContentOf(levels[0].shown);
 }
 
@@ -60,6 +75,7 @@ const Pixmap& Texture::Level(int halvings) {
   while (std::ssize(levels) <= halvings) {
     levels.push_back(levels.back().Halved());
     levels.back().shown = ShownColumns(levels.back());
+    MarkFlat(levels.back());
   }
   return levels[halvings];
 }
@@ -82,6 +98,7 @@ void Texture::Update(int x, int y, const Bitmap& patch) {
   levels[0].Paste(pixels, x, y);
   // Not worth finding again for each patch.
   levels[0].shown.clear();
+  levels[0].flat.clear();
   // What the patch covers may have become clear; the box stays as large, which is never wrong.
   content = content.Union(
       ContentOf(ShownColumns(pixels), x, y)
