@@ -34,13 +34,22 @@ std::vector<Pixel> AwkwardSources(std::mt19937& random, int count) {
   return pixels;
 }
 
-using RowBlend = std::function<void(const Pixel*, Pixel*, int)>;
+// Each way of doing one thing, by name: the fastest, the plain C++ one, and the processor's own where it has one.
+template <typename Signature>
+std::vector<std::pair<const char*, std::function<Signature>>> EveryWay(Signature* fastest, Signature* portable,
+                                                                       Signature* own) {
+  std::vector<std::pair<const char*, std::function<Signature>>> ways = {{"fastest", fastest}, {"portable", portable}};
+  if (own) ways.emplace_back("the processor's own", own);
+  return ways;
+}
+#if defined(__SSE2__)
+#define SSE2_WAY(way) (way)
+#else
+#define SSE2_WAY(way) nullptr
+#endif
 
 TEST(Blend, EveryWayGivesTheSamePixelsAtAnyLengthAndStartAndLeavesTheRestAlone) {
-  std::vector<std::pair<const char*, RowBlend>> ways = {{"BlendRow", BlendRow}, {"portable", BlendRowPortable}};
-#if defined(__SSE2__)
-  ways.emplace_back("SSE2", BlendRowSse2);
-#endif
+  const auto ways = EveryWay(BlendRow, BlendRowPortable, SSE2_WAY(BlendRowSse2));
   constexpr Pixel kGuard = 0x5a5a5a5a;
   std::mt19937 random(7);
   for (int count = 0; count <= 40; ++count) {
@@ -59,14 +68,8 @@ TEST(Blend, EveryWayGivesTheSamePixelsAtAnyLengthAndStartAndLeavesTheRestAlone) 
   }
 }
 
-using TexelFilter = std::function<Pixel(const Pixel*, std::ptrdiff_t, unsigned, unsigned)>;
-
 TEST(Blend, EveryWayOfFilteringWeighsEachChannelAcrossAndThenDown) {
-  std::vector<std::pair<const char*, TexelFilter>> ways = {{"FilteredAt", FilteredAt},
-                                                           {"portable", FilteredAtPortable}};
-#if defined(__SSE2__)
-  ways.emplace_back("SSE2", FilteredAtSse2);
-#endif
+  const auto ways = EveryWay(FilteredAt, FilteredAtPortable, SSE2_WAY(FilteredAtSse2));
   const auto mixed = [](unsigned from, unsigned to, unsigned weight) {
     return (from * (256 - weight) + to * weight) / 256;
   };
@@ -95,14 +98,8 @@ TEST(Blend, EveryWayOfFilteringWeighsEachChannelAcrossAndThenDown) {
   }
 }
 
-using FlatMarking = std::function<void(const Pixel*, const Pixel*, int, std::uint64_t*)>;
-
 TEST(Blend, EveryWayOfMarkingFlatTexelsFindsThoseAlikeWithTheirNeighboursAndNoMore) {
-  std::vector<std::pair<const char*, FlatMarking>> ways = {{"MarkFlatRow", MarkFlatRow},
-                                                           {"portable", MarkFlatRowPortable}};
-#if defined(__SSE2__)
-  ways.emplace_back("SSE2", MarkFlatRowSse2);
-#endif
+  const auto ways = EveryWay(MarkFlatRow, MarkFlatRowPortable, SSE2_WAY(MarkFlatRowSse2));
   constexpr std::uint64_t kGuard = 0x5a5a5a5a5a5a5a5a;
   std::mt19937 random(3);
   // Stretches of one colour in each row, which the other row mostly shares, across more than one word.
@@ -130,13 +127,8 @@ TEST(Blend, EveryWayOfMarkingFlatTexelsFindsThoseAlikeWithTheirNeighboursAndNoMo
   }
 }
 
-using RowTint = std::function<void(Pixel*, int, Pixel)>;
-
 TEST(Blend, EveryWayOfTintingGivesEachChannelItsShareAndLeavesTheRestAlone) {
-  std::vector<std::pair<const char*, RowTint>> ways = {{"TintRow", TintRow}, {"portable", TintRowPortable}};
-#if defined(__SSE2__)
-  ways.emplace_back("SSE2", TintRowSse2);
-#endif
+  const auto ways = EveryWay(TintRow, TintRowPortable, SSE2_WAY(TintRowSse2));
   constexpr Pixel kGuard = 0x5a5a5a5a;
   // Each channel of a tint where the rounding turns: none, one step, half, all but one step, all.
   constexpr Pixel kTints[] = {0xffffffff, 0x00000000, 0x80808080, 0xff0180fe, 0x7f00ff01, 0xfe7f8001};
