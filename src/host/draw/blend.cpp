@@ -19,8 +19,7 @@ inline Pixel Over(Pixel source, Pixel target) {
 }
 
 inline bool IsFlat(const Pixel* upper, const Pixel* lower, int column) {
-  const Pixel texel = upper[column];
-  return ((upper[column + 1] ^ texel) | (lower[column] ^ texel) | (lower[column + 1] ^ texel)) == 0;
+  return AreAlike(upper[column], upper[column + 1], lower[column], lower[column + 1]);
 }
 
 }  // namespace

@@ -15,11 +15,16 @@ namespace nocturo {
 // What pixels are made of: filtered texels, tints, and blends. Where the processor has instructions that do it faster,
 // a way in them stands beside the plain C++ one, and gives the same pixels.
 
+// Whether four neighbouring texels are one colour, which any weighing of them gives back.
+inline bool AreAlike(Pixel upperLeft, Pixel upperRight, Pixel lowerLeft, Pixel lowerRight) {
+  return ((upperLeft ^ upperRight) | (upperLeft ^ lowerLeft) | (upperLeft ^ lowerRight)) == 0;
+}
+
 // Four neighbouring texels, weighed across and then down: a weight of 0 is all the first, one of 256 all the second.
 inline Pixel Filtered(Pixel upperLeft, Pixel upperRight, Pixel lowerLeft, Pixel lowerRight, unsigned across,
                       unsigned down) {
   // Most of a cartoon is flat colour.
-  if (((upperLeft ^ upperRight) | (upperLeft ^ lowerLeft) | (upperLeft ^ lowerRight)) == 0) return upperLeft;
+  if (AreAlike(upperLeft, upperRight, lowerLeft, lowerRight)) return upperLeft;
   return Narrow(
       Mix(Mix(Widen(upperLeft), Widen(upperRight), across), Mix(Widen(lowerLeft), Widen(lowerRight), across), down));
 }
@@ -78,7 +83,7 @@ void FillRow(Pixel* target, int count, Pixel pixel);
 void TintRow(Pixel* row, int count, Pixel tint);
 
 // Sets the bit of each of `columns` columns of a pair of rows, in words of 64 from the first, where that texel, the
-// one after it and the two below them are alike, and clears it elsewhere.
+// one after it and the two below them are alike, as AreAlike tells, and clears it elsewhere.
 void MarkFlatRow(const Pixel* upper, const Pixel* lower, int columns, std::uint64_t* bits);
 
 // BlendRow, TintRow and MarkFlatRow are the fastest of these.
