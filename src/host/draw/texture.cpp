@@ -47,12 +47,17 @@ Rect ContentOf(const std::vector<Pixmap::Columns>& shown, int x = 0, int y = 0) 
           static_cast<float>(box.bottom - box.top)};
 }
 
+// What the filter and the damage know of a level ahead: where it shows, and where it is flat.
+void Survey(Pixmap& level) {
+  level.shown = ShownColumns(level);
+  MarkFlat(level);
+}
+
 }  // namespace
 
 Texture::Texture(const Bitmap& bitmap) {
   levels.emplace_back(bitmap);
-  levels[0].shown = ShownColumns(levels[0]);
-  MarkFlat(levels[0]);
+  Survey(levels[0]);
   content = ContentOf(levels[0].shown);
 }
 
@@ -74,8 +79,7 @@ Rect Texture::Visible(int halvings) const {
 const Pixmap& Texture::Level(int halvings) {
   while (std::ssize(levels) <= halvings) {
     levels.push_back(levels.back().Halved());
-    levels.back().shown = ShownColumns(levels.back());
-    MarkFlat(levels.back());
+    Survey(levels.back());
   }
   return levels[halvings];
 }
