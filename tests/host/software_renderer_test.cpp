@@ -455,6 +455,29 @@ TEST_F(SoftwareRendererTest, FiltersWhatItKnowsToBeClearOrFlatAsEveryTexel) {
   }
 }
 
+// A figure that rocks comes back to each of its poses, and from then on is drawn from the picture kept of it. Over a
+// background kept too, with flat colour, lone texels and clear and half-clear patches, each frame must show exactly
+// what a whole drawing that filters every pixel afresh shows.
+TEST(LiveCanvas, DrawsAFigureThatComesBackExactlyAsAFreshDrawing) {
+  constexpr Rect kRoom{0, 0, 96, 64};
+  const Bitmap room = Opaque(Blocks(24, 16));
+  const Bitmap figure = Blocks(12, 12);
+  SoftwareRenderer renderer;
+  LiveCanvas live(renderer);
+  const Quad background{renderer.CreateTexture(room), kRoom, Corners(kRoom, kWholeTexture, kWhite)};
+  const Quad upright{renderer.CreateTexture(figure), kRoom, Corners({26, 6, 48, 48}, kWholeTexture, kWhite)};
+  constexpr float kPoses[] = {0, 2.5f, 5, 2.5f, 0, -2.5f, -5, -2.5f};
+  for (int frame = 0; frame < 3 * std::ssize(kPoses); ++frame) {
+    const float degrees = kPoses[frame % std::ssize(kPoses)];
+    const DrawList list{kRoom.Size(), kBlack, {background, Turned(upright, {50, 30 + degrees / 5}, degrees)}};
+    live.Show(list);
+    SoftwareRenderer fresh;
+    fresh.CreateTexture(room);
+    fresh.CreateTexture(figure);
+    ASSERT_EQ(live.Pixels().pixels, fresh.Draw(list).pixels) << "frame " << frame;
+  }
+}
+
 // A few dots far apart, one on the left edge, which a sample beyond the edge repeats.
 Bitmap Dots(int width, int height) {
   Bitmap bitmap{width, height, std::vector<std::uint8_t>(width * height * 4, 0)};

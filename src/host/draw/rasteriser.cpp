@@ -421,51 +421,61 @@ DrawnPictures::Key DrawnPictures::KeyOf(const Quad& quad, int revision, const Pi
   return key;
 }
 
-std::pair<DrawnPictures::Picture&, bool> DrawnPictures::Use(const Key& key) {
+DrawnPictures::Use DrawnPictures::UseOf(const Key& key) {
   const auto [found, isNew] = pictures.try_emplace(key);
   Picture& picture = found->second;
-  const bool isStill = !isNew && picture.lastUse < drawing;
+  const bool isBack = !isNew && picture.lastUse < drawing;
+  const bool isStill = isBack && picture.lastUse == drawing - 1;
   picture.lastUse = drawing;
-  return {picture, isStill};
+  return {picture, isBack, isStill};
 }
 
 void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas) {
   if (texture && texture->pixels.empty()) return;
   const QuadScan scan(quad, texture);
   if (scan.IsEvenFill()) return Lay(quad, scan, row, canvas);
-  // A quad is kept once it has stood still from one drawing to the next.
-  const auto [picture, isStill] = Use(KeyOf(quad, revision, texture, canvas));
+  const auto [picture, isBack, isStill] = UseOf(KeyOf(quad, revision, texture, canvas));
   if (!picture.IsReady()) {
-    if (!isStill) return Lay(quad, scan, row, canvas);
+    if (!isBack || (!isStill && keptBytes >= kMostBytes)) return Lay(quad, scan, row, canvas);
     const PixelBox box = scan.Reach().Within(Whole(canvas));
     if (box.IsEmpty()) return;
-    picture.pixels = Pixmap(box.Width(), box.bottom - box.top);
     picture.left = box.left;
     picture.top = box.top;
-    for (int y = 0; y < picture.pixels.height; ++y) {
-      Pixel* row = picture.pixels.Row(y);
-      scan.Shade(box.top + y, box.left, box.right, row);
+    picture.width = box.Width();
+    picture.height = box.bottom - box.top;
+    if (row.size() < static_cast<std::size_t>(picture.width)) row.resize(picture.width);
+    for (int y = box.top; y < box.bottom; ++y) {
+      scan.Shade(y, box.left, box.right, row.data());
       picture.firstRuns.push_back(picture.runs.size());
-      AddRuns(row, box.Width(), picture.runs);
+      AddRuns(row.data(), picture.width, picture);
     }
     picture.firstRuns.push_back(picture.runs.size());
+    picture.pixels.shrink_to_fit();
+    picture.runs.shrink_to_fit();
+    picture.opaque.shrink_to_fit();
+    picture.isAwaited = !isStill;
+    if (isStill) standing.push_back(&picture);
+    keptBytes += picture.Bytes();
   }
-  const PixelBox box =
-      PixelBox(picture.left, picture.top, picture.left + picture.pixels.width, picture.top + picture.pixels.height)
-          .Within(Target(quad, canvas));
+  const PixelBox box = PixelBox(picture.left, picture.top, picture.left + picture.width, picture.top + picture.height)
+                           .Within(Target(quad, canvas));
   for (int y = box.top; y < box.bottom; ++y) {
     const int row = y - picture.top;
-    const Pixel* source = picture.pixels.Row(row);
     Pixel* target = canvas.Row(y) + picture.left;
     for (std::size_t i = picture.firstRuns[row]; i < picture.firstRuns[row + 1]; ++i) {
       const Run& run = picture.runs[i];
       const int left = std::max(box.left - picture.left, run.left);
       const int right = std::min(box.right - picture.left, run.right);
       if (left >= right) continue;
-      if (run.isOpaque) {
-        std::copy(source + left, source + right, target + left);
+      if (run.kind == Run::kFill) {
+        std::fill(target + left, target + right, run.value);
+        continue;
+      }
+      const Pixel* source = picture.pixels.data() + run.value + (left - run.left);
+      if (run.kind == Run::kCopy) {
+        std::copy(source, source + (right - left), target + left);
       } else {
-        BlendRow(source + left, target + left, right - left);
+        BlendRow(source, target + left, right - left);
       }
     }
   }
@@ -478,54 +488,99 @@ bool DrawnPictures::Covers(const Quad& quad, int revision, const Pixmap* texture
   const PixelBox area = Target(quad, canvas);
   const int left = area.left - picture.left;
   const int right = area.right - picture.left;
-  if (area.IsEmpty() || left < 0 || right > picture.pixels.width || area.top < picture.top ||
-      area.bottom > picture.top + picture.pixels.height) {
+  if (area.IsEmpty() || left < 0 || right > picture.width || area.top < picture.top ||
+      area.bottom > picture.top + picture.height) {
     return false;
   }
   for (int y = area.top - picture.top; y < area.bottom - picture.top; ++y) {
-    const auto first = picture.runs.begin() + static_cast<std::ptrdiff_t>(picture.firstRuns[y]);
-    const auto last = picture.runs.begin() + static_cast<std::ptrdiff_t>(picture.firstRuns[y + 1]);
-    if (std::none_of(first, last,
-                     [&](const Run& run) { return run.isOpaque && run.left <= left && run.right >= right; })) {
-      return false;
-    }
+    if (picture.opaque[y].left > left || picture.opaque[y].right < right) return false;
   }
   return true;
 }
 
 void DrawnPictures::Pass(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas) {
   if ((texture && texture->pixels.empty()) || QuadScan(quad, texture).IsEvenFill()) return;
-  Use(KeyOf(quad, revision, texture, canvas));
+  UseOf(KeyOf(quad, revision, texture, canvas));
 }
 
-// Wholly transparent pixels are left out, and an opaque stretch too short to be worth a copy of its own is blended.
-void DrawnPictures::AddRuns(const Pixel* row, int count, std::vector<Run>& runs) {
+// Wholly transparent pixels are left out. A stretch of one opaque colour is filled; other pixels are kept, and an
+// opaque stretch of them too short to be worth a copy of its own is blended.
+void DrawnPictures::AddRuns(const Pixel* row, int count, Picture& picture) {
+  constexpr int kShortestFill = 16;
   constexpr int kShortestCopy = 16;
+  std::vector<Run>& runs = picture.runs;
   const std::size_t first = runs.size();
-  for (int x = 0; x < count; ++x) {
-    if (row[x] == 0) continue;
+  for (int x = 0; x < count;) {
+    int end = x + 1;
+    while (end < count && row[end] == row[x]) ++end;
     const bool isOpaque = row[x] >> 24 == 255;
-    if (runs.size() > first && runs.back().right == x && runs.back().isOpaque == isOpaque) {
-      ++runs.back().right;
+    if (row[x] == 0) {
+      // Nothing shows.
+    } else if (isOpaque && end - x >= kShortestFill) {
+      runs.push_back({x, end, row[x], Run::kFill});
     } else {
-      runs.push_back({x, x + 1, isOpaque});
+      const Run::Kind kind = isOpaque ? Run::kCopy : Run::kBlend;
+      if (runs.size() > first && runs.back().right == x && runs.back().kind == kind) {
+        runs.back().right = end;
+      } else {
+        runs.push_back({x, end, static_cast<std::uint32_t>(picture.pixels.size()), kind});
+      }
+      picture.pixels.insert(picture.pixels.end(), row + x, row + end);
     }
+    x = end;
   }
+  // Pixels kept one after another lie one after another, so a run of them can take in the next. An opaque run is
+  // kept as such beside another, so that rows of opaque pixels still show as covered all the way.
   std::size_t kept = first;
+  bool isAfterOpaque = false;  // the run before, as it was found
   for (std::size_t i = first; i < runs.size(); ++i) {
     Run run = runs[i];
-    run.isOpaque = run.isOpaque && run.right - run.left >= kShortestCopy;
-    if (kept > first && runs[kept - 1].right == run.left && !runs[kept - 1].isOpaque && !run.isOpaque) {
+    const bool isBeside =
+        isAfterOpaque || (i + 1 < runs.size() && runs[i + 1].left == run.right && runs[i + 1].kind != Run::kBlend);
+    isAfterOpaque = run.kind != Run::kBlend && i + 1 < runs.size() && runs[i + 1].left == run.right;
+    if (run.kind == Run::kCopy && run.right - run.left < kShortestCopy && !isBeside) run.kind = Run::kBlend;
+    if (kept > first && runs[kept - 1].right == run.left && runs[kept - 1].kind == Run::kBlend &&
+        run.kind == Run::kBlend) {
       runs[kept - 1].right = run.right;
     } else {
       runs[kept++] = run;
     }
   }
   runs.resize(kept);
+  Pixmap::Columns widest{0, 0};
+  for (std::size_t i = first; i < runs.size();) {
+    if (!runs[i].IsOpaque()) {
+      ++i;
+      continue;
+    }
+    const int left = runs[i].left;
+    int right = runs[i].right;
+    for (++i; i < runs.size() && runs[i].IsOpaque() && runs[i].left == right; ++i) right = runs[i].right;
+    if (right - left > widest.right - widest.left) widest = {left, right};
+  }
+  picture.opaque.push_back(widest);
+}
+
+void DrawnPictures::LetGo(Picture& picture) {
+  keptBytes -= picture.Bytes();
+  picture = Picture{.lastUse = picture.lastUse};
 }
 
 void DrawnPictures::Forget() {
-  std::erase_if(pictures, [&](const auto& entry) { return entry.second.lastUse < drawing - 1; });
+  std::erase_if(standing, [&](Picture* picture) {
+    if (picture->lastUse >= drawing - 1) return false;
+    LetGo(*picture);
+    return true;
+  });
+  // What has not been drawn for a long time is looked for now and then; those found are all long gone by then.
+  constexpr int kSweepEvery = 30;
+  if (drawing % kSweepEvery == 0) {
+    std::erase_if(pictures, [&](const auto& entry) {
+      const bool isGone = entry.second.lastUse < drawing - kRemembered;
+      if (isGone) keptBytes -= entry.second.Bytes();
+      return isGone;
+    });
+  }
   ++drawing;
 }
 

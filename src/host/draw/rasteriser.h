@@ -10,8 +10,10 @@ namespace nocturo {
 // Without a texture it is plain colour. A pixel comes out the same whatever the clip around it.
 void Rasterise(const Quad& quad, const Pixmap* texture, Canvas canvas);
 
-// What textured quads lay on the canvas, kept at the scale at which they are drawn while they stand still, so that
-// drawing one again blends rows instead of filtering each pixel. The pixels are exactly those of Rasterise.
+// What textured quads lay on the canvas, kept at the scale at which they are drawn, so that drawing one again blends
+// rows instead of filtering each pixel. A quad is kept once it is drawn again as it was before: when it has stood still
+// since the last drawing, or when it comes back, as a figure that rocks or bobs keeps doing. The pixels are exactly
+// those of Rasterise.
 class DrawnPictures {
  public:
   // The texture is the level of `quad.texture` that is drawn, at that revision.
@@ -20,8 +22,13 @@ class DrawnPictures {
   bool Covers(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas) const;
   // Keeps the picture of a quad that is hidden this time, as though it had been drawn.
   void Pass(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas);
-  // Lets go of the pictures that the last two drawings did not use.
+  // Ends a drawing, and lets go of what the last ones did not use.
   void Forget();
+
+  // The drawings for which a quad that is not drawn is remembered, in case it comes back: two seconds of frames.
+  static constexpr int kRemembered = 120;
+  // Pictures are made for quads that come back only while all those kept take up less than this.
+  static constexpr std::size_t kMostBytes = std::size_t{32} << 20;
 
  private:
   struct Key {
@@ -35,30 +42,56 @@ class DrawnPictures {
   struct Hash {
     std::size_t operator()(const Key& key) const;
   };
-  // Columns of a row, from the picture's left, that are wholly opaque or else are blended.
+  // Columns of a row, from the picture's left, that show: one opaque colour over them all, or pixels of their own,
+  // copied where they are all wholly opaque and else blended.
   struct Run {
+    enum Kind : std::uint8_t { kFill, kCopy, kBlend };
+
+    bool IsOpaque() const { return kind != kBlend; }
+
     int left;
     int right;
-    bool isOpaque;
+    std::uint32_t value;  // the colour of a fill; for the others, where their pixels begin
+    Kind kind;
   };
-  // The pixels of the quad that fall on the canvas, from `left` `top` on, and the runs of each row that show.
+  // The pixels of the quad that fall on the canvas, from `left` `top` on, as the runs of each row.
   struct Picture {
     bool IsReady() const { return !firstRuns.empty(); }
+    std::size_t Bytes() const {
+      return pixels.size() * sizeof(Pixel) + runs.size() * sizeof(Run) + firstRuns.size() * sizeof(std::size_t) +
+             opaque.size() * sizeof(Pixmap::Columns);
+    }
 
-    Pixmap pixels;
     int left = 0;
     int top = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;  // of the runs that are not fills
     std::vector<Run> runs;
     std::vector<std::size_t> firstRuns;  // of each row, and the end of the last
+    // The widest stretch of each row that opaque runs, one straight after another, cover.
+    std::vector<Pixmap::Columns> opaque;
     int lastUse = 0;
+    // Kept for a quad that came back, and so for as long as it is remembered; one that stood still is let go as soon
+    // as a drawing does not use it.
+    bool isAwaited = false;
   };
 
   static Key KeyOf(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas);
-  // Marks the picture as used by this drawing, and answers whether the quad has stood still since the last.
-  std::pair<Picture&, bool> Use(const Key& key);
-  static void AddRuns(const Pixel* row, int count, std::vector<Run>& runs);
+  // Marks the picture as used by this drawing, and answers whether the quad was drawn so in an earlier one that is
+  // still remembered, and whether that was the last.
+  struct Use {
+    Picture& picture;
+    bool isBack;
+    bool isStill;
+  };
+  Use UseOf(const Key& key);
+  static void AddRuns(const Pixel* row, int count, Picture& picture);
+  void LetGo(Picture& picture);
 
   std::unordered_map<Key, Picture, Hash> pictures;
+  std::vector<Picture*> standing;  // the pictures that are ready and not awaited
+  std::size_t keptBytes = 0;       // of the pictures that are ready
   int drawing = 0;
   std::vector<Pixel> row;  // of a quad drawn afresh
 };
