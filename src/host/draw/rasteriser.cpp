@@ -468,7 +468,7 @@ void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* text
       const int right = std::min(box.right - picture.left, run.right);
       if (left >= right) continue;
       if (run.kind == Run::kFill) {
-        std::fill(target + left, target + right, run.value);
+        FillRow(target + left, right - left, run.value);
         continue;
       }
       const Pixel* source = picture.pixels.data() + run.value + (left - run.left);
