@@ -113,13 +113,20 @@ void FilterInside(const Pixmap& texture, Fixed u, Fixed v, Fixed du, Fixed dv, s
 }
 
 // The texture rows around a height. A neighbour without weight is not read, which keeps the last row and column inside
-// the texture.
+// the texture. Where the texture knows its shown columns, texels outside them are known to be clear without a read:
+// mostly those at a picture's edge, which nothing else brings into the caches.
 struct TexelRows {
   TexelRows(const Pixmap& texture, Fixed v) : lastColumn(Fixed{texture.width - 1} << 16) {
     v = std::clamp<Fixed>(v, 0, Fixed{texture.height - 1} << 16);
-    upper = texture.Row(static_cast<int>(v >> 16));
+    const auto row = static_cast<int>(v >> 16);
+    upper = texture.Row(row);
     down = v >> 8 & 0xff;
     lower = down ? upper + texture.width : upper;
+    if (!texture.shown.empty()) {
+      const Pixmap::Columns& above = texture.shown[row];
+      const Pixmap::Columns& below = texture.shown[down ? row + 1 : row];
+      shown = {std::min(above.left, below.left), std::max(above.right, below.right)};
+    }
   }
 
   Pixel At(Fixed u) const {
@@ -127,6 +134,7 @@ struct TexelRows {
     const unsigned across = u >> 8 & 0xff;
     const std::ptrdiff_t left = u >> 16;
     const std::ptrdiff_t right = across ? left + 1 : left;
+    if (right < shown.left || left >= shown.right) return 0;
     return Filtered(upper[left], upper[right], lower[left], lower[right], across, down);
   }
 
@@ -134,6 +142,7 @@ struct TexelRows {
   const Pixel* upper = nullptr;
   unsigned down = 0;
   const Pixel* lower = nullptr;
+  Pixmap::Columns shown{0, std::numeric_limits<int>::max()};  // in either row
 };
 
 // The first pixel whose centre lies at or beyond the coordinate.
