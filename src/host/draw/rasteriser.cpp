@@ -538,16 +538,23 @@ void DrawnPictures::AddRuns(const Pixel* row, int count, Picture& picture) {
     }
     x = end;
   }
-  // Pixels kept one after another lie one after another, so a run of them can take in the next. An opaque run is
-  // kept as such beside another, so that rows of opaque pixels still show as covered all the way.
+  // Opaque runs one straight after another cover their row, however each is drawn.
+  Pixmap::Columns widest{0, 0};
+  for (std::size_t i = first; i < runs.size();) {
+    if (runs[i].kind == Run::kBlend) {
+      ++i;
+      continue;
+    }
+    const int left = runs[i].left;
+    int right = runs[i].right;
+    for (++i; i < runs.size() && runs[i].kind != Run::kBlend && runs[i].left == right; ++i) right = runs[i].right;
+    if (right - left > widest.right - widest.left) widest = {left, right};
+  }
+  // Pixels kept one after another lie one after another, so a run of them can take in the next.
   std::size_t kept = first;
-  bool isAfterOpaque = false;  // the run before, as it was found
   for (std::size_t i = first; i < runs.size(); ++i) {
     Run run = runs[i];
-    const bool isBeside =
-        isAfterOpaque || (i + 1 < runs.size() && runs[i + 1].left == run.right && runs[i + 1].kind != Run::kBlend);
-    isAfterOpaque = run.kind != Run::kBlend && i + 1 < runs.size() && runs[i + 1].left == run.right;
-    if (run.kind == Run::kCopy && run.right - run.left < kShortestCopy && !isBeside) run.kind = Run::kBlend;
+    if (run.kind == Run::kCopy && run.right - run.left < kShortestCopy) run.kind = Run::kBlend;
     if (kept > first && runs[kept - 1].right == run.left && runs[kept - 1].kind == Run::kBlend &&
         run.kind == Run::kBlend) {
       runs[kept - 1].right = run.right;
@@ -556,17 +563,6 @@ void DrawnPictures::AddRuns(const Pixel* row, int count, Picture& picture) {
     }
   }
   runs.resize(kept);
-  Pixmap::Columns widest{0, 0};
-  for (std::size_t i = first; i < runs.size();) {
-    if (!runs[i].IsOpaque()) {
-      ++i;
-      continue;
-    }
-    const int left = runs[i].left;
-    int right = runs[i].right;
-    for (++i; i < runs.size() && runs[i].IsOpaque() && runs[i].left == right; ++i) right = runs[i].right;
-    if (right - left > widest.right - widest.left) widest = {left, right};
-  }
   picture.opaque.push_back(widest);
 }
 

@@ -43,11 +43,9 @@ class DrawnPictures {
     std::size_t operator()(const Key& key) const;
   };
   // Columns of a row, from the picture's left, that show: one opaque colour over them all, or pixels of their own,
-  // copied where they are all wholly opaque and else blended.
+  // copied where they are all wholly opaque and many, and else blended.
   struct Run {
     enum Kind : std::uint8_t { kFill, kCopy, kBlend };
-
-    bool IsOpaque() const { return kind != kBlend; }
 
     int left;
     int right;
@@ -69,7 +67,7 @@ class DrawnPictures {
     std::vector<Pixel> pixels;  // of the runs that are not fills
     std::vector<Run> runs;
     std::vector<std::size_t> firstRuns;  // of each row, and the end of the last
-    // The widest stretch of each row that opaque runs, one straight after another, cover.
+    // The widest stretch of each row whose pixels are all wholly opaque.
     std::vector<Pixmap::Columns> opaque;
     int lastUse = 0;
     // Kept for a quad that came back, and so for as long as it is remembered; one that stood still is let go as soon
