@@ -132,5 +132,22 @@ TEST_F(TimeTest, AnAnimatorGlidesSwitchesAndCallsItsEvents) {
   EXPECT_THAT(Probe::TakeDiary(), ElementsAre("door.half", "door.whole"));
 }
 
+// A looping clip of whole steps shows the same poses each time round, so that what draws them can know them again.
+TEST_F(TimeTest, ALoopOfWholeStepsComesBackToEachPoseExactly) {
+  for (const char* unit : {"0.6", "1", "2.6"}) {
+    Open(std::string(R"xml(<object name="swing" picture="m01_door1"><Animator loop="true" timeUnit=")xml") + unit +
+         R"xml("><track><key t="0" rotate="-9"/><key t="0.5" rotate="9" ease="in-out"/>
+           <key t="1" rotate="-9" ease="in-out"/></track></Animator></object>)xml");
+    const int steps = static_cast<int>(std::lround(std::stod(unit) * 60));
+    std::vector<float> first;
+    for (int step = 0; step < steps; ++step, game.Step()) first.push_back(game.Get("swing").rotation);
+    for (int round = 1; round < 6; ++round) {
+      for (int step = 0; step < steps; ++step, game.Step()) {
+        ASSERT_EQ(game.Get("swing").rotation, first[step]) << unit << " s, round " << round << ", step " << step;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace nocturo

@@ -118,7 +118,9 @@ void Animator::OnFrame() {
   PlayTo(end);
   if (loop) {
     nextEvent = 0;
-    PlayTo(std::max(next - end, 0.0));
+    // An overshoot within the rounding that HasReached allows is none: a loop a whole number of steps long then
+    // comes back to each of its poses exactly, instead of drifting from them by a little more each time round.
+    PlayTo(HasReached(end, next) ? 0.0 : next - end);
   }
 }
 
