@@ -132,18 +132,24 @@ TEST_F(TimeTest, AnAnimatorGlidesSwitchesAndCallsItsEvents) {
   EXPECT_THAT(Probe::TakeDiary(), ElementsAre("door.half", "door.whole"));
 }
 
-// A looping clip of whole steps shows the same poses each time round, so that what draws them can know them again.
-TEST_F(TimeTest, ALoopOfWholeStepsComesBackToEachPoseExactly) {
-  for (const char* unit : {"0.6", "1", "2.6"}) {
-    Open(std::string(R"xml(<object name="swing" picture="m01_door1"><Animator loop="true" timeUnit=")xml") + unit +
-         R"xml("><track><key t="0" rotate="-9"/><key t="0.5" rotate="9" ease="in-out"/>
-           <key t="1" rotate="-9" ease="in-out"/></track></Animator></object>)xml");
-    const int steps = static_cast<int>(std::lround(std::stod(unit) * 60));
+// A clip, or a track within one, that repeats after a whole number of steps shows the same poses each time round, so
+// that what draws them can know them again.
+TEST_F(TimeTest, WhatRepeatsInWholeStepsComesBackToEachPoseExactly) {
+  const std::string swing = R"(<key t="0" rotate="-9"/><key t="0.5" rotate="9" ease="in-out"/>
+                               <key t="1" rotate="-9" ease="in-out"/>)";
+  const std::vector<std::pair<std::string, int>> cases{
+      {R"(<Animator loop="true" timeUnit="0.6"><track>)" + swing + "</track></Animator>", 36},
+      {R"(<Animator loop="true"><track>)" + swing + "</track></Animator>", 60},
+      {R"(<Animator loop="true" timeUnit="2.6"><track>)" + swing + "</track></Animator>", 156},
+      {R"(<Animator length="60"><track period="1">)" + swing + "</track></Animator>", 60},
+  };
+  for (const auto& [animator, steps] : cases) {
+    Open(R"(<object name="swing" picture="m01_door1">)" + animator + "</object>");
     std::vector<float> first;
     for (int step = 0; step < steps; ++step, game.Step()) first.push_back(game.Get("swing").rotation);
     for (int round = 1; round < 6; ++round) {
       for (int step = 0; step < steps; ++step, game.Step()) {
-        ASSERT_EQ(game.Get("swing").rotation, first[step]) << unit << " s, round " << round << ", step " << step;
+        ASSERT_EQ(game.Get("swing").rotation, first[step]) << animator << "\nround " << round << ", step " << step;
       }
     }
   }
