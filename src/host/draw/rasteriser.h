@@ -25,8 +25,9 @@ class DrawnPictures {
   // Ends a drawing, and lets go of what the last ones did not use.
   void Forget();
 
-  // The drawings for which a quad that is not drawn is remembered, in case it comes back: two seconds of frames.
-  static constexpr int kRemembered = 120;
+  // The drawings for which a quad that is not drawn is remembered, in case it comes back: three seconds of frames, in
+  // which even a slow swing comes round.
+  static constexpr int kRemembered = 180;
   // Pictures are made for quads that come back only while all those kept take up less than this.
   static constexpr std::size_t kMostBytes = std::size_t{32} << 20;
 
