@@ -430,6 +430,11 @@ DrawnPictures::Key DrawnPictures::KeyOf(const Quad& quad, int revision, const Pi
   return key;
 }
 
+std::size_t DrawnPictures::MostBytes(Canvas canvas) {
+  const std::size_t canvasBytes = std::size_t{sizeof(Pixel)} * canvas.width * canvas.height;
+  return std::max(kMostBytes, kMostCanvases * canvasBytes);
+}
+
 DrawnPictures::Use DrawnPictures::UseOf(const Key& key) {
   const auto [found, isNew] = pictures.try_emplace(key);
   Picture& picture = found->second;
@@ -445,7 +450,7 @@ void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* text
   if (scan.IsEvenFill()) return Lay(quad, scan, row, canvas);
   const auto [picture, isBack, isStill] = UseOf(KeyOf(quad, revision, texture, canvas));
   if (!picture.IsReady()) {
-    if (!isBack || (!isStill && keptBytes >= kMostBytes)) return Lay(quad, scan, row, canvas);
+    if (!isBack || (!isStill && keptBytes >= MostBytes(canvas))) return Lay(quad, scan, row, canvas);
     const PixelBox box = scan.Reach().Within(Whole(canvas));
     if (box.IsEmpty()) return;
     picture.left = box.left;

@@ -28,8 +28,11 @@ class DrawnPictures {
   // The drawings for which a quad that is not drawn is remembered, in case it comes back: three seconds of frames, in
   // which even a slow swing comes round.
   static constexpr int kRemembered = 180;
-  // Pictures are made for quads that come back only while all those kept take up less than this.
+  // Pictures are made for quads that come back only while all those kept take up less than this much, or as much as
+  // this many canvases if that is more: a larger window draws each pose with more pixels.
   static constexpr std::size_t kMostBytes = std::size_t{32} << 20;
+  static constexpr int kMostCanvases = 8;
+  static std::size_t MostBytes(Canvas canvas);
 
  private:
   struct Key {
