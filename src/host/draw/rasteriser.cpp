@@ -467,7 +467,6 @@ void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* text
     picture.pixels.shrink_to_fit();
     picture.runs.shrink_to_fit();
     picture.opaque.shrink_to_fit();
-    picture.isAwaited = !isStill;
     if (isStill) standing.push_back(&picture);
     keptBytes += picture.Bytes();
   }

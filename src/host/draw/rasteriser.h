@@ -74,9 +74,6 @@ class DrawnPictures {
     // The widest stretch of each row whose pixels are all wholly opaque.
     std::vector<Pixmap::Columns> opaque;
     int lastUse = 0;
-    // Kept for a quad that came back, and so for as long as it is remembered; one that stood still is let go as soon
-    // as a drawing does not use it.
-    bool isAwaited = false;
   };
 
   static Key KeyOf(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas);
@@ -92,8 +89,10 @@ class DrawnPictures {
   void LetGo(Picture& picture);
 
   std::unordered_map<Key, Picture, Hash> pictures;
-  std::vector<Picture*> standing;  // the pictures that are ready and not awaited
-  std::size_t keptBytes = 0;       // of the pictures that are ready
+  // The pictures of quads that stood still, let go as soon as a drawing does not use them. A picture of a quad that
+  // came back is kept for as long as the quad is remembered.
+  std::vector<Picture*> standing;
+  std::size_t keptBytes = 0;  // of the pictures that are ready
   int drawing = 0;
   std::vector<Pixel> row;  // of a quad drawn afresh
 };
