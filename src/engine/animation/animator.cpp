@@ -110,9 +110,8 @@ void Animator::OnEnable() {
 
 void Animator::OnFrame() {
   if (isOver) return;
-  // The step is taken whole, not rounded to a float, so that a track that repeats within the clip keeps coming back
-  // to the same poses.
-  const double next = time + kStepSeconds * Time().timeScale / timeUnit;
+  // The step is taken whole, so that a track that repeats within the clip keeps coming back to the same poses.
+  const double next = time + Time().Step() / timeUnit;
   const double end = Length();
   if (!HasReached(next, end)) return PlayTo(next);
 

@@ -14,10 +14,12 @@ struct Clock {
   float timeScale = 1;
 
   float Delta() const { return static_cast<float>(kStepSeconds) * timeScale; }
+  // The game time of a step, not rounded to a float, for what adds steps up and must come back to where it was.
+  double Step() const { return kStepSeconds * timeScale; }
   double RealNow() const { return static_cast<double>(frame) * kStepSeconds; }
   void Advance() {
     ++frame;
-    now += kStepSeconds * timeScale;
+    now += Step();
   }
 };
 

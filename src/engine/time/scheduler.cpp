@@ -65,7 +65,7 @@ void Scheduler::RunDelayedActions() {
 void Scheduler::AdvanceTweens() {
   for (const auto& tween : Survivors(tweens)) {
     const bool isMoving = tween->IsLive() && !tween->isPaused && Time().frame >= tween->firstFrame;
-    if (isMoving && Time().timeScale != 0) tween->Advance(kStepSeconds * Time().timeScale);
+    if (isMoving && Time().timeScale != 0) tween->Advance(Time().Step());
   }
 }
 
