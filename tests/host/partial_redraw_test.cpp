@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "engine/ui/widgets.h"
 #include "host/draw/live_canvas.h"
 #include "support/test_game.h"
 #include "text/const.h"
@@ -12,15 +13,17 @@ namespace {
 
 // Plays a scene as the window shows it, redrawing only what changed in a canvas that it keeps, and holds that canvas
 // against the whole frame each time that one is drawn.
-class PartialRedraw : public testing::TestWithParam<std::string> {
+class PartialRedrawTest : public testing::Test {
  protected:
   // Answers the first pixel that differs, if any.
   std::string Show() {
     DrawList frame = game.engine.BuildFrame();
-    if (frame == shown) return "";
-    canvas.Show(frame);
+    if (frame == shown && game.host.renderer.Updates() == shownUpdates) return "";
+    redrawn = 0;
+    for (const Rect& area : canvas.Show(frame)) redrawn += area.width * area.height;
     const Pixmap whole = game.host.renderer.Draw(frame);
     shown = std::move(frame);
+    shownUpdates = game.host.renderer.Updates();
     const std::vector<Pixel>& pixels = canvas.Pixels().pixels;
     const auto [partial, full] = std::ranges::mismatch(pixels, whole.pixels);
     if (partial == pixels.end()) return "";
@@ -31,7 +34,11 @@ class PartialRedraw : public testing::TestWithParam<std::string> {
   TestGame game;
   LiveCanvas canvas{game.host.renderer};
   DrawList shown;
+  std::int64_t shownUpdates = 0;
+  float redrawn = 0;  // pixels, in the last frame drawn
 };
+
+class PartialRedraw : public PartialRedrawTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(PartialRedraw, ShowsEveryFrameAsAWholeRedrawWould) {
 #ifdef __SANITIZE_ADDRESS__
@@ -69,6 +76,23 @@ TEST_P(PartialRedraw, ShowsEveryFrameAsAWholeRedrawWould) {
     const std::string fault = Show();
     ASSERT_EQ(fault, "") << "frame " << frame;
   }
+}
+
+// A curtain falls over a room and rises again, painted over a frame at a time where it changes.
+TEST_F(PartialRedrawTest, ShowsAFadeAsAWholeRedrawWouldAndRedrawsOnlyWhereItChanges) {
+  constexpr int kFrames = 130;
+  game.OpenXml(R"(<scene><object picture="ending_dawn"/><prefab use="screen-fade" color="#fffaf0"/></scene>)");
+  ScreenFade& fade = game.Get("fade").Require<ScreenFade>();
+  fade.Cover(1, [&] { fade.Uncover(1); });
+  float all = 0;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    game.engine.Step();
+    const std::string fault = Show();
+    ASSERT_EQ(fault, "") << "frame " << frame;
+    all += redrawn;
+  }
+  // The screen is drawn whole when the curtain is first shown and when it is wholly down.
+  EXPECT_LT(all, kFrames * kDesignSize.x * kDesignSize.y / 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PartialRedraw, testing::ValuesIn(SceneNames()),

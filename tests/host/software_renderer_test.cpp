@@ -426,8 +426,8 @@ Bitmap Blocks(int width, int height) {
 }
 
 // A picture's rows are filtered only where they are not clear, and its flat colour is filled without filtering, which
-// must change no pixel: a picture is drawn alike whether or not that is known, in any direction across its texels. A
-// patch makes it unknown. The sparse picture's rows each hold one texel, at columns far apart.
+// must change no pixel: a picture is drawn alike whether or not that is known, in any direction across its texels. The
+// sparse picture's rows each hold one texel, at columns far apart.
 TEST_F(SoftwareRendererTest, FiltersWhatItKnowsToBeClearOrFlatAsEveryTexel) {
   constexpr int kSize = 24;
   Bitmap sparse{kSize, kSize, std::vector<std::uint8_t>(kSize * kSize * 4, 0)};
@@ -437,8 +437,8 @@ TEST_F(SoftwareRendererTest, FiltersWhatItKnowsToBeClearOrFlatAsEveryTexel) {
   }
   for (const Bitmap& picture : {sparse, Blocks(kSize, kSize)}) {
     const TextureId known = renderer.CreateTexture(picture);
-    const TextureId unknown = renderer.CreateTexture(picture);
-    renderer.UpdateTexture(unknown, 0, 0, picture);
+    // A pixmap of its own knows nothing of where it is clear or flat.
+    const Pixmap unknown(picture);
     for (const float angle : {0.0f, 4.0f, -30.0f, 90.0f, 180.0f}) {
       for (const float size : {15.0f, 24.0f, 37.5f, -29.0f}) {
         const float height = std::abs(size);
@@ -446,11 +446,66 @@ TEST_F(SoftwareRendererTest, FiltersWhatItKnowsToBeClearOrFlatAsEveryTexel) {
         for (Vertex& corner : quad.corners)
           corner.position = Transform::Of({16.3f, 15.8f}, angle, {1, 1}).Apply(corner.position);
         Draw({quad});
-        const Pixmap withKnown = canvas;
-        quad.texture = unknown;
-        Draw({quad});
-        ASSERT_EQ(withKnown.pixels, canvas.pixels) << angle << " " << size;
+        Pixmap filtered(static_cast<int>(kScreen.width), static_cast<int>(kScreen.height), ToPixel(kBlack));
+        Rasterise(quad, &unknown, filtered);
+        ASSERT_EQ(canvas.pixels, filtered.pixels) << angle << " " << size;
       }
+    }
+  }
+}
+
+// A picture painted over in place, as a curtain is while it falls, is drawn again only about the texels whose paint
+// changed, stretched or turned, and each frame shows what a whole drawing shows: also when more updates came between
+// two frames than are remembered, and after a coat that changed nothing, which draws no frame.
+TEST(LiveCanvas, RedrawsOnlyWhereAPictureWasPaintedOver) {
+  constexpr Rect kRoom{0, 0, 192, 128};
+  constexpr int kColumns = 24;
+  Bitmap curtain = Blocks(kColumns, 16);
+  const Bitmap room = Opaque(Blocks(12, 8));
+  SoftwareRenderer renderer;
+  const TextureId painted = renderer.CreateTexture(curtain);
+  const Quad stretched{painted, kRoom, Corners(kRoom, kWholeTexture, kWhite)};
+  const Quad turned = Turned({painted, kRoom, Corners({60, 20, 72, 48}, kWholeTexture, kWhite)}, {96, 44}, 20);
+  const DrawList list{
+      kRoom.Size(),
+      kBlack,
+      {{renderer.CreateTexture(room), kRoom, Corners(kRoom, kWholeTexture, kWhite)}, stretched, turned}};
+  LiveCanvas live(renderer);
+  live.Show(list);
+  const struct {
+    Rect cells;
+    int coats;     // between two frames
+    bool isSmall;  // what is drawn again
+  } paints[] = {
+      {{3, 2, 2, 1}, 1, true},
+      {{0, 0, 1, 1}, 1, true},
+      {{17, 10, 4, 4}, 1, true},
+      {{20, 12, 4, 4}, 1, false},
+      {{10, 5, 3, 3}, Texture::kKeptRevisions + 1, false},
+      {{0, 0, kColumns, 16}, 0, true},
+  };
+  for (const auto& [cells, coats, isSmall] : paints) {
+    const std::int64_t updates = renderer.Updates();
+    for (int coat = 0; coat < std::max(coats, 1); ++coat) {
+      for (int y = static_cast<int>(cells.y); y < static_cast<int>(cells.Bottom()); ++y) {
+        for (int x = static_cast<int>(cells.x); x < static_cast<int>(cells.Right()); ++x) {
+          if (coats > 0) curtain.pixels[4 * (y * kColumns + x) + 3] = static_cast<std::uint8_t>(60 + 20 * coat);
+        }
+      }
+      renderer.UpdateTexture(painted, 0, 0, curtain);
+    }
+    ASSERT_EQ(renderer.Updates(), updates + coats);
+    float redrawn = 0;
+    for (const Rect& area : live.Show(list)) redrawn += area.width * area.height;
+    SoftwareRenderer fresh;
+    fresh.CreateTexture(curtain);
+    fresh.CreateTexture(room);
+    ASSERT_EQ(live.Pixels().pixels, fresh.Draw(list).pixels) << cells.x << " " << cells.y;
+    if (isSmall) {
+      EXPECT_LT(redrawn, kRoom.width * kRoom.height / 4) << cells.x << " " << cells.y;
+    }
+    if (coats == 0) {
+      EXPECT_EQ(redrawn, 0);
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include <ranges>
 #include <sstream>
+#include <stdexcept>
 
 namespace nocturo {
 namespace {
@@ -41,6 +42,14 @@ Picture::Picture(const Bitmap& bitmap) {
   const Vec2 size{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
   data = std::make_shared<PictureData>(Content().host.GetRenderer(), "", Rect{}.AtLeast(size));
   data->texture = data->renderer.CreateTexture(bitmap);
+}
+
+void Picture::Repaint(const Bitmap& bitmap) {
+  if (!data || !data->name.empty() ||
+      Vec2{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)} != data->box.Size()) {
+    throw std::logic_error("only a picture made while the game runs can be painted anew, and only at its size");
+  }
+  data->renderer.UpdateTexture(data->texture, 0, 0, bitmap);
 }
 
 const std::string& Picture::Name() const {

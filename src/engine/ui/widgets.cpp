@@ -130,7 +130,14 @@ void ScreenFade::SetRange(float value) {
   Image& curtain = Owner().Require<Image>();
   curtain.hit = range > 0;
   curtain.solid = range >= 1;
-  curtain.picture = range > 0 && range < 1 ? Picture(PaintCurtain()) : Picture();
+  if (range <= 0 || range >= 1) {
+    curtain.picture = Picture();
+  } else if (curtain.picture) {
+    // Painted over, so that only the part of the screen where it changes is drawn again.
+    curtain.picture.Repaint(PaintCurtain());
+  } else {
+    curtain.picture = Picture(PaintCurtain());
+  }
 }
 
 Bitmap ScreenFade::PaintCurtain() {

@@ -135,7 +135,8 @@ void AddBands(const Quad& quad, const Rect& reach, const Pixmap& level, std::vec
   const auto rowAt = [&](float texels) {
     return static_cast<int>(std::clamp(std::floor(texels), 0.0f, static_cast<float>(lastRow)));
   };
-  for (float top = reach.y; top < reach.Bottom(); top += kBandRows) {
+  for (int number = 0; reach.y + static_cast<float>(number) * kBandRows < reach.Bottom(); ++number) {
+    const float top = reach.y + static_cast<float>(number) * kBandRows;
     const Rect band{reach.x, top, reach.width, std::min(kBandRows, reach.Bottom() - top)};
     // Where the pixels of the band sample, give or take a texel for rounding. A sample reads the texels at and after
     // it, and one beyond the edge reads the edge.
@@ -175,7 +176,7 @@ std::span<const Rect> Reaches::Parts(std::size_t quad) const {
   return std::span(parts).subspan(from, ends[quad] - from);
 }
 
-std::vector<Rect> ChangedAreas(const Reaching& before, const Reaching& after) {
+std::vector<Rect> ChangedAreas(const Reaching& before, const Reaching& after, const TextureChanges& changes) {
   const Rect whole{0, 0, after.frame.size.x, after.frame.size.y};
   if (before.frame.size != after.frame.size || before.frame.background != after.frame.background) return {whole};
 
@@ -201,17 +202,34 @@ std::vector<Rect> ChangedAreas(const Reaching& before, const Reaching& after) {
     }
   }
   std::vector<Rect> areas;
-  const auto add = [&](const std::vector<bool>& isChanged, const Reaches& reaches) {
-    for (std::size_t i = 0; i < isChanged.size(); ++i) {
-      if (!isChanged[i]) continue;
-      for (const Rect& part : reaches.Parts(common + i)) {
-        const Rect area = part.Intersection(whole);
-        if (!area.IsEmpty()) Include(areas, area);
-      }
+  const auto include = [&](std::span<const Rect> parts) {
+    for (const Rect& part : parts) {
+      const Rect area = part.Intersection(whole);
+      if (!area.IsEmpty()) Include(areas, area);
     }
   };
-  add(isGone, before.reaches);
-  add(isNew, after.reaches);
+  // A quad that kept its place changes pixels only where its texture changed under it.
+  std::vector<Rect> changed;
+  const auto compare = [&](std::size_t was, std::size_t is) {
+    const int since = before.reaches.Revision(was);
+    if (since == after.reaches.Revision(is)) return;
+    changed.clear();
+    if (since >= 0 && changes && changes(after.frame.quads[is], since, changed)) return include(changed);
+    include(before.reaches.Parts(was));
+    include(after.reaches.Parts(is));
+  };
+  const std::size_t ends = before.frame.quads.size() - common - old.size();
+  for (std::size_t i = 0; i < common; ++i) compare(i, i);
+  for (std::size_t was = 0, is = 0; was < old.size() || is < now.size();) {
+    if (was < old.size() && isGone[was]) {
+      include(before.reaches.Parts(common + was++));
+    } else if (is < now.size() && isNew[is]) {
+      include(after.reaches.Parts(common + is++));
+    } else {
+      compare(common + was++, common + is++);
+    }
+  }
+  for (std::size_t i = 0; i < ends; ++i) compare(common + old.size() + i, common + now.size() + i);
   return areas;
 }
 

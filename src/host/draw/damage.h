@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -44,8 +45,13 @@ struct Reaching {
   const Reaches& reaches;
 };
 
+// Adds the areas in which what a quad shows may have changed since it was drawn over that revision of its texture;
+// false if that is not known.
+using TextureChanges = std::function<bool(const Quad& quad, int since, std::vector<Rect>& areas)>;
+
 // Whole-pixel rectangles, which may overlap, outside which the two frames look the same. Changes far apart stay apart
-// where redrawing the space between them would cost more than a rectangle of its own.
-std::vector<Rect> ChangedAreas(const Reaching& before, const Reaching& after);
+// where redrawing the space between them would cost more than a rectangle of its own. A quad that keeps its place over
+// another revision of its texture changes all of its reach, unless `changes` knows better.
+std::vector<Rect> ChangedAreas(const Reaching& before, const Reaching& after, const TextureChanges& changes = {});
 
 }  // namespace nocturo

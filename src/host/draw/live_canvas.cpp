@@ -25,7 +25,9 @@ std::span<const Rect> LiveCanvas::ShowOn(const DrawList& frame, Canvas pixels) {
       renderer.AddReach(quad, next);
     }
   }
-  changed = ChangedAreas({shown, reaches}, {frame, next});
+  changed = ChangedAreas({shown, reaches}, {frame, next}, [&](const Quad& quad, int since, std::vector<Rect>& areas) {
+    return renderer.AddChanges(quad, since, areas);
+  });
   renderer.Redraw({frame, next}, changed, pixels);
   shown = frame;
   std::swap(reaches, next);

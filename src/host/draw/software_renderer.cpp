@@ -20,7 +20,8 @@ TextureId SoftwareRenderer::CreateTexture(const Bitmap& bitmap) {
 }
 
 void SoftwareRenderer::UpdateTexture(TextureId texture, int x, int y, const Bitmap& patch) {
-  if (Texture* found = FindTexture(texture)) found->Update(x, y, patch);
+  Texture* found = FindTexture(texture);
+  if (found && found->Update(x, y, patch)) ++updates;
 }
 
 Pixmap SoftwareRenderer::Draw(const DrawList& frame) {
@@ -89,6 +90,15 @@ void SoftwareRenderer::AddReach(const Quad& quad, Reaches& reaches) {
 int SoftwareRenderer::RevisionOf(const Quad& quad) {
   const Texture* texture = FindTexture(quad.texture);
   return texture ? texture->Revision() : -1;
+}
+
+bool SoftwareRenderer::AddChanges(const Quad& quad, int since, std::vector<Rect>& areas) {
+  const Texture* texture = FindTexture(quad.texture);
+  if (!texture) return false;
+  const std::optional<std::vector<Rect>> changed = texture->ChangedSince(since, texture->LevelFor(quad));
+  if (!changed) return false;
+  for (const Rect& uv : *changed) areas.push_back(nocturo::Reach(quad, uv));
+  return true;
 }
 
 void SoftwareRenderer::DrawQuad(const Quad& quad, Canvas canvas) {

@@ -35,6 +35,11 @@ class SoftwareRenderer : public Renderer {
   void AddReach(const Quad& quad, Reaches& reaches);
   // The revision of the quad's texture, or -1 if it has none or it has been freed.
   int RevisionOf(const Quad& quad);
+  // Adds the areas in which what the quad shows may have changed with the updates of its texture since that revision;
+  // false if that is no longer known.
+  bool AddChanges(const Quad& quad, int since, std::vector<Rect>& areas);
+  // Counts the updates that changed a texture, for those who keep what was drawn.
+  std::int64_t Updates() const { return updates; }
   // Null for a texture that has been freed.
   Texture* FindTexture(TextureId texture);
 
@@ -55,6 +60,7 @@ class SoftwareRenderer : public Renderer {
   std::map<TextureId, Texture> textures;
   DrawnPictures drawn;
   TextureId lastId = kNoTexture;
+  std::int64_t updates = 0;
   std::vector<Rect> bands;  // of a quad
 };
 

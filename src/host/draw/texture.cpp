@@ -9,41 +9,51 @@ namespace {
 
 constexpr int kLastLevel = 5;
 
-// The columns of each row that are not wholly clear, from the first to the last; none in a clear row.
+// The columns of a row that are not wholly clear, from the first to the last; none in a clear row.
+Pixmap::Columns ShownColumnsOf(const Pixel* pixels, int width) {
+  const Pixel* first = std::find_if(pixels, pixels + width, [](Pixel pixel) { return pixel != 0; });
+  if (first == pixels + width) return {width, 0};
+  const Pixel* last = pixels + width;
+  while (last[-1] == 0) --last;
+  return {static_cast<int>(first - pixels), static_cast<int>(last - pixels)};
+}
+
 std::vector<Pixmap::Columns> ShownColumns(const Pixmap& pixmap) {
   std::vector<Pixmap::Columns> shown;
   shown.reserve(pixmap.height);
-  for (int row = 0; row < pixmap.height; ++row) {
-    const Pixel* pixels = pixmap.Row(row);
-    const Pixel* first = std::find_if(pixels, pixels + pixmap.width, [](Pixel pixel) { return pixel != 0; });
-    if (first == pixels + pixmap.width) {
-      shown.push_back({pixmap.width, 0});
-      continue;
-    }
-    const Pixel* last = pixels + pixmap.width;
-    while (last[-1] == 0) --last;
-    shown.push_back({static_cast<int>(first - pixels), static_cast<int>(last - pixels)});
-  }
+  for (int row = 0; row < pixmap.height; ++row) shown.push_back(ShownColumnsOf(pixmap.Row(row), pixmap.width));
   return shown;
 }
 
-// Marks the texels at which a filter sees one colour, a row at a time.
-void MarkFlat(Pixmap& pixmap) {
-  pixmap.flat.clear();
-  if (pixmap.width < 2 || pixmap.height < 2) return;
-  pixmap.flatWords = (pixmap.width - 1 + 63) / 64;
-  pixmap.flat.resize(static_cast<std::size_t>(pixmap.flatWords) * (pixmap.height - 1));
-  for (int row = 0; row + 1 < pixmap.height; ++row) {
+// Marks the texels of rows [from, to) at which a filter sees one colour, a row at a time.
+void MarkFlat(Pixmap& pixmap, int from, int to) {
+  if (pixmap.flat.empty()) return;
+  for (int row = std::max(from, 0); row < std::min(to, pixmap.height - 1); ++row) {
     MarkFlatRow(pixmap.Row(row), pixmap.Row(row + 1), pixmap.width - 1,
                 pixmap.flat.data() + std::ptrdiff_t{row} * pixmap.flatWords);
   }
 }
 
-// The box of the pixels that are not wholly clear, from the shown columns of each row; empty if there are none.
-Rect ContentOf(const std::vector<Pixmap::Columns>& shown, int x = 0, int y = 0) {
-  const ShownBox box = ShownAcross(shown, 0, static_cast<int>(shown.size()) - 1);
+void MarkFlat(Pixmap& pixmap) {
+  pixmap.flat.clear();
+  if (pixmap.width < 2 || pixmap.height < 2) return;
+  pixmap.flatWords = (pixmap.width - 1 + 63) / 64;
+  pixmap.flat.resize(static_cast<std::size_t>(pixmap.flatWords) * (pixmap.height - 1));
+  MarkFlat(pixmap, 0, pixmap.height - 1);
+}
+
+// The columns at which two rows differ, from the first to just after the last; none if they are alike.
+Pixmap::Columns Unlike(const Pixel* row, const Pixel* other, int width) {
+  const auto [first, unused] = std::mismatch(row, row + width, other);
+  if (first == row + width) return {width, 0};
+  int last = width;
+  while (row[last - 1] == other[last - 1]) --last;
+  return {static_cast<int>(first - row), last};
+}
+
+Rect ToRect(const ShownBox& box) {
   if (box.IsEmpty()) return {};
-  return {static_cast<float>(x + box.left), static_cast<float>(y + box.top), static_cast<float>(box.right - box.left),
+  return {static_cast<float>(box.left), static_cast<float>(box.top), static_cast<float>(box.right - box.left),
           static_cast<float>(box.bottom - box.top)};
 }
 
@@ -58,21 +68,23 @@ void Survey(Pixmap& level) {
 Texture::Texture(const Bitmap& bitmap) {
   levels.emplace_back(bitmap);
   Survey(levels[0]);
-  content = ContentOf(levels[0].shown);
+  content = ToRect(ShownAcross(levels[0].shown, 0, levels[0].height - 1));
 }
 
 Rect Texture::Visible(int halvings) const {
-  if (content.IsEmpty()) return {};
+  // A texel of that level holds 2^halvings of the full size, and a filtered sample reaches into its neighbour.
+  return content.IsEmpty() ? Rect{} : Seen(content, static_cast<float>(2 << halvings));
+}
+
+Rect Texture::Seen(const Rect& texels, float margin) const {
   // Far enough for any quad, and near enough to keep the precision of a float.
   constexpr float kUnbounded = 256;
-  // A texel of that level holds 2^halvings of the full size, and a filtered sample reaches into its neighbour.
-  const auto margin = static_cast<float>(2 << halvings);
   const auto width = static_cast<float>(levels[0].width);
   const auto height = static_cast<float>(levels[0].height);
-  const float left = content.x - margin <= 0 ? -kUnbounded : (content.x - margin) / width;
-  const float top = content.y - margin <= 0 ? -kUnbounded : (content.y - margin) / height;
-  const float right = content.Right() + margin >= width ? kUnbounded : (content.Right() + margin) / width;
-  const float bottom = content.Bottom() + margin >= height ? kUnbounded : (content.Bottom() + margin) / height;
+  const float left = texels.x - margin <= 0 ? -kUnbounded : (texels.x - margin) / width;
+  const float top = texels.y - margin <= 0 ? -kUnbounded : (texels.y - margin) / height;
+  const float right = texels.Right() + margin >= width ? kUnbounded : (texels.Right() + margin) / width;
+  const float bottom = texels.Bottom() + margin >= height ? kUnbounded : (texels.Bottom() + margin) / height;
   return {left, top, right - left, bottom - top};
 }
 
@@ -96,18 +108,53 @@ int Texture::LevelFor(const Quad& quad) const {
   return level;
 }
 
-void Texture::Update(int x, int y, const Bitmap& patch) {
-  levels.resize(1);
+bool Texture::Update(int x, int y, const Bitmap& patch) {
+  // The rows of a band of changes; a band is as wide as the changes in its rows.
+  constexpr int kBandRows = 8;
   const Pixmap pixels(patch);
-  levels[0].Paste(pixels, x, y);
-  // Not worth finding again for each patch.
-  levels[0].shown.clear();
-  levels[0].flat.clear();
-  // What the patch covers may have become clear; the box stays as large, which is never wrong.
-  content = content.Union(
-      ContentOf(ShownColumns(pixels), x, y)
-          .Intersection({0, 0, static_cast<float>(levels[0].width), static_cast<float>(levels[0].height)}));
+  Pixmap& full = levels[0];
+  const int left = std::max(x, 0);
+  const int right = std::min(x + pixels.width, full.width);
+  const int top = std::max(y, 0);
+  const int bottom = std::min(y + pixels.height, full.height);
+  std::vector<Rect> changed;
+  for (int band = top; band < bottom; band += kBandRows) {
+    ShownBox box{right, left, bottom, top};
+    for (int row = band; row < std::min(band + kBandRows, bottom); ++row) {
+      Pixel* texels = full.Row(row) + left;
+      const Pixel* patched = pixels.Row(row - y) + (left - x);
+      const Pixmap::Columns unlike = Unlike(texels, patched, right - left);
+      if (unlike.left >= unlike.right) continue;
+      std::copy(patched + unlike.left, patched + unlike.right, texels + unlike.left);
+      full.shown[row] = ShownColumnsOf(full.Row(row), full.width);
+      box = {std::min(box.left, left + unlike.left), std::max(box.right, left + unlike.right), std::min(box.top, row),
+             row + 1};
+    }
+    if (box.IsEmpty()) continue;
+    // The flat texels of a row look at the one below too.
+    MarkFlat(full, box.top - 1, box.bottom);
+    changed.push_back(ToRect(box));
+    // What changed may have become clear; the box stays as large, which is never wrong.
+    content = content.Union(ToRect(ShownAcross(full.shown, box.top, box.bottom - 1)).Intersection(changed.back()));
+  }
+  if (changed.empty()) return false;
+  levels.resize(1);
   ++revision;
+  while (!changes.empty() && changes.front().revision <= revision - kKeptRevisions) changes.pop_front();
+  for (const Rect& texels : changed) changes.push_back({revision, texels});
+  return true;
+}
+
+std::optional<std::vector<Rect>> Texture::ChangedSince(int since, int halvings) const {
+  if (since < revision - kKeptRevisions || since > revision) return std::nullopt;
+  // A sample reads the texels at and after it, so that at full size, a texel changes what lies within half a texel of
+  // it, give or take the rounding of the sample; at a smaller level, a texel of its own holds those that changed.
+  const float margin = halvings == 0 ? 1 : static_cast<float>(2 << halvings);
+  std::vector<Rect> seen;
+  for (const Change& change : changes) {
+    if (change.revision > since) seen.push_back(Seen(change.texels, margin));
+  }
+  return seen;
 }
 
 }  // namespace nocturo

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <optional>
+#include <vector>
 
 #include "host/draw/pixmap.h"
 
@@ -20,14 +22,30 @@ class Texture {
   // across an edge that the picture touches, since a sample beyond the edge repeats it.
   Rect Visible(int halvings) const;
 
-  void Update(int x, int y, const Bitmap& patch);
+  // Answers whether the patch changed any texel; only then is it a new revision.
+  bool Update(int x, int y, const Bitmap& patch);
   // Counts the updates, for those who keep a copy.
   int Revision() const { return revision; }
+  // Where the updates since that revision may have changed what a sample at that level sees, in the texture's uv;
+  // nothing if that is no longer known.
+  std::optional<std::vector<Rect>> ChangedSince(int since, int halvings) const;
+
+  // The updates whose changes are known.
+  static constexpr int kKeptRevisions = 16;
 
  private:
+  // Where a sample may see a box of texels of the full size, with that margin around it, in uv.
+  Rect Seen(const Rect& texels, float margin) const;
+
   std::deque<Pixmap> levels;
   Rect content;  // in texels of the full size, around what is not clear
   int revision = 0;
+  // What the last updates changed, in texels of the full size.
+  struct Change {
+    int revision;
+    Rect texels;
+  };
+  std::deque<Change> changes;
 };
 
 }  // namespace nocturo

@@ -45,7 +45,7 @@ Vec2 Measure(SDL_Window* window, void (*getSize)(SDL_Window*, int*, int*)) {
 
 }  // namespace
 
-Window::Window(const char* title, SoftwareRenderer& textures) : video(PrepareVideo()) {
+Window::Window(const char* title, SoftwareRenderer& textures) : video(PrepareVideo()), textures(textures) {
   if (!video) FailToOpen(std::string("there is no display (") + SDL_GetError() + ")");
   const Vec2 size = FittingSize();
   window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -72,10 +72,11 @@ Vec2 Window::ToPixels(int x, int y) const {
 }
 
 void Window::Show(DrawList frame) {
-  if (frame == shown) return;
+  if (frame == shown && textures.Updates() == shownUpdates) return;
   display->Show(frame);
   ++framesDrawn;
   shown = std::move(frame);
+  shownUpdates = textures.Updates();
 }
 
 void Window::Invalidate() {

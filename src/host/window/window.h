@@ -17,7 +17,7 @@ class Window {
   // From the units of mouse events, which a dense display makes larger than pixels.
   Vec2 ToPixels(int x, int y) const;
 
-  // Does nothing if the window shows this frame already.
+  // Does nothing if the window shows this frame already, over the same textures.
   void Show(DrawList frame);
   // The next frame is drawn whatever it holds.
   void Invalidate();
@@ -27,8 +27,10 @@ class Window {
  private:
   SdlSubsystem video;
   SdlHandle<SDL_Window> window;
+  SoftwareRenderer& textures;
   std::unique_ptr<Display> display;
   DrawList shown;
+  std::int64_t shownUpdates = 0;  // of the textures
   std::int64_t framesDrawn = 0;
 };
 
