@@ -1,6 +1,7 @@
 #include "engine/ui/widgets.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/engine.h"
 
@@ -140,21 +141,24 @@ void ScreenFade::SetRange(float value) {
   }
 }
 
-Bitmap ScreenFade::PaintCurtain() {
+const Bitmap& ScreenFade::PaintCurtain() {
   if (thresholds.empty()) {
     const Bitmap source = mask.ReadPixels();
     for (int cell = 0; cell < kFadeColumns * kFadeRows; ++cell) {
       const std::size_t x = cell % kFadeColumns * source.width / kFadeColumns;
       const std::size_t y = cell / kFadeColumns * source.height / kFadeRows;
-      thresholds.push_back(static_cast<float>(source.pixels[4 * (y * source.width + x)]) / 255);
+      thresholds.push_back(source.pixels[4 * (y * source.width + x)]);
     }
+    painted = {kFadeColumns, kFadeRows, std::vector<std::uint8_t>(4 * thresholds.size(), 255)};
   }
-  Bitmap curtain{kFadeColumns, kFadeRows, std::vector<std::uint8_t>(4 * thresholds.size(), 255)};
-  for (std::size_t cell = 0; cell < thresholds.size(); ++cell) {
-    const float cover = (range * (1 + kFadeSoftness) - thresholds[cell]) / kFadeSoftness;
-    curtain.pixels[4 * cell + 3] = static_cast<std::uint8_t>(255 * std::clamp(cover, 0.0f, 1.0f));
+  // A cell's cover follows from its threshold alone, of which there are few.
+  std::array<std::uint8_t, 256> alphas{};
+  for (std::size_t threshold = 0; threshold < alphas.size(); ++threshold) {
+    const float cover = (range * (1 + kFadeSoftness) - static_cast<float>(threshold) / 255) / kFadeSoftness;
+    alphas[threshold] = static_cast<std::uint8_t>(255 * std::clamp(cover, 0.0f, 1.0f));
   }
-  return curtain;
+  for (std::size_t cell = 0; cell < thresholds.size(); ++cell) painted.pixels[4 * cell + 3] = alphas[thresholds[cell]];
+  return painted;
 }
 
 }  // namespace nocturo

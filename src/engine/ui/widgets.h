@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -105,12 +107,13 @@ class ScreenFade : public Component {
  private:
   void Fade(float from, float to, float seconds, Action done);
   void SetRange(float value);
-  Bitmap PaintCurtain();
+  const Bitmap& PaintCurtain();
 
   Picture mask;
   Color color = kBlack;
-  float range = 0;  // 0 clear, 1 covered
-  std::vector<float> thresholds;
+  float range = 0;                       // 0 clear, 1 covered
+  std::vector<std::uint8_t> thresholds;  // of each cell of the curtain, from the mask
+  Bitmap painted;                        // the curtain, as it was last painted
   Tween fading;
 };
 

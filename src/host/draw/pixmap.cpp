@@ -37,10 +37,14 @@ ShownBox ShownAcross(std::span<const Pixmap::Columns> shown, int first, int last
   return box;
 }
 
+void ToPixels(const std::uint8_t* bytes, std::size_t count, Pixel* pixels) {
+  if (count == 0) return;
+  std::memcpy(pixels, bytes, count * sizeof(Pixel));
+  for (std::size_t i = 0; i < count; ++i) pixels[i] = Premultiplied(SwapRedAndBlue(pixels[i]));
+}
+
 Pixmap::Pixmap(const Bitmap& bitmap) : Pixmap(bitmap.width, bitmap.height) {
-  if (pixels.empty()) return;
-  std::memcpy(pixels.data(), bitmap.pixels.data(), pixels.size() * sizeof(Pixel));
-  for (Pixel& pixel : pixels) pixel = Premultiplied(SwapRedAndBlue(pixel));
+  ToPixels(bitmap.pixels.data(), pixels.size(), pixels.data());
 }
 
 void Pixmap::Paste(const Pixmap& patch, int x, int y) {

@@ -111,21 +111,22 @@ int Texture::LevelFor(const Quad& quad) const {
 bool Texture::Update(int x, int y, const Bitmap& patch) {
   // The rows of a band of changes; a band is as wide as the changes in its rows.
   constexpr int kBandRows = 8;
-  const Pixmap pixels(patch);
   Pixmap& full = levels[0];
   const int left = std::max(x, 0);
-  const int right = std::min(x + pixels.width, full.width);
+  const int right = std::min(x + patch.width, full.width);
   const int top = std::max(y, 0);
-  const int bottom = std::min(y + pixels.height, full.height);
+  const int bottom = std::min(y + patch.height, full.height);
   std::vector<Rect> changed;
+  std::vector<Pixel> patched(std::max(right - left, 0));
   for (int band = top; band < bottom; band += kBandRows) {
     ShownBox box{right, left, bottom, top};
     for (int row = band; row < std::min(band + kBandRows, bottom); ++row) {
       Pixel* texels = full.Row(row) + left;
-      const Pixel* patched = pixels.Row(row - y) + (left - x);
-      const Pixmap::Columns unlike = Unlike(texels, patched, right - left);
+      const auto at = static_cast<std::size_t>((row - y) * patch.width + (left - x));
+      ToPixels(patch.pixels.data() + 4 * at, patched.size(), patched.data());
+      const Pixmap::Columns unlike = Unlike(texels, patched.data(), right - left);
       if (unlike.left >= unlike.right) continue;
-      std::copy(patched + unlike.left, patched + unlike.right, texels + unlike.left);
+      std::copy(patched.begin() + unlike.left, patched.begin() + unlike.right, texels + unlike.left);
       full.shown[row] = ShownColumnsOf(full.Row(row), full.width);
       box = {std::min(box.left, left + unlike.left), std::max(box.right, left + unlike.right), std::min(box.top, row),
              row + 1};
