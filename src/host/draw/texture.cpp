@@ -122,7 +122,7 @@ bool Texture::Update(int x, int y, const Bitmap& patch) {
     ShownBox box{right, left, bottom, top};
     for (int row = band; row < std::min(band + kBandRows, bottom); ++row) {
       Pixel* texels = full.Row(row) + left;
-      const auto at = static_cast<std::size_t>((row - y) * patch.width + (left - x));
+      const std::size_t at = static_cast<std::size_t>(row - y) * patch.width + (left - x);
       ToPixels(patch.pixels.data() + 4 * at, patched.size(), patched.data());
       const Pixmap::Columns unlike = Unlike(texels, patched.data(), right - left);
       if (unlike.left >= unlike.right) continue;
