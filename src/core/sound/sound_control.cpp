@@ -73,7 +73,8 @@ void SoundControl::OnCreate() {
 
 void SoundControl::OnFrame() {
   const float elapsed = Time().Delta();
-  for (auto& [name, effect] : audioClips) effect.ReleaseVoices(elapsed);
+  for (AudioClipInfo* effect : sounding) effect->ReleaseVoices(elapsed);
+  std::erase_if(sounding, [](const AudioClipInfo* effect) { return effect->playingList.empty(); });
 }
 
 bool SoundControl::playSE(const std::string& seName, bool isLoop) {
@@ -81,6 +82,7 @@ bool SoundControl::playSE(const std::string& seName, bool isLoop) {
   AudioClipInfo& effect = Effect(seName);
   if (effect.stockList.empty()) return true;
 
+  if (effect.playingList.empty()) sounding.push_back(&effect);
   const float volume = effect.TakeVoice(effect.clip.length * kVoiceShareOfClip);
   if (isLoop) {
     audioSource->loop = true;

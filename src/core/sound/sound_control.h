@@ -72,6 +72,7 @@ class SoundControl : public Component {
   Ref<AudioSource> audioSource;
   Asset<SEData> _SEData;
   std::map<std::string, AudioClipInfo> audioClips;
+  std::vector<AudioClipInfo*> sounding;  // those with voices taken, of which there are few
 };
 
 // Plays an effect once.
