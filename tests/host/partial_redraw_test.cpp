@@ -79,12 +79,6 @@ TEST_P(PartialRedraw, ShowsEveryFrameAsAWholeRedrawWould) {
 }
 
 // A curtain falls over a room and rises again, painted over a frame at a time where it changes.
-TEST_F(PartialRedrawTest, DebugAreas) {
-  for (int number = 0; number <= 45; ++number) Prefs().SetInt(Const::CLEARED_SCENE_ + std::to_string(number), 1);
-  game.engine.Open(std::getenv("SCENE"));
-  for (int frame = 0; frame < 480; ++frame) { game.engine.Step(); Show(); if (frame >= 180 && frame % 10 == 0) fmt::print("{}: {} |", frame, redrawn); }
-}
-
 TEST_F(PartialRedrawTest, ShowsAFadeAsAWholeRedrawWouldAndRedrawsOnlyWhereItChanges) {
   constexpr int kFrames = 130;
   game.OpenXml(R"(<scene><object picture="ending_dawn"/><prefab use="screen-fade" color="#fffaf0"/></scene>)");
