@@ -25,9 +25,9 @@ class DrawnPictures {
   // Ends a drawing, and lets go of what the last ones did not use.
   void Forget();
 
-  // The drawings for which a quad that is not drawn is remembered, in case it comes back: three seconds of frames, in
-  // which even a slow swing comes round.
-  static constexpr int kRemembered = 180;
+  // The drawings for which a quad that is not drawn is remembered, in case it comes back: seven seconds of frames, in
+  // which even a slow swing comes round, and the title's six-second loop too.
+  static constexpr int kRemembered = 420;
   // Pictures are made for quads that come back only while all those kept take up less than this much, or as much as
   // this many canvases if that is more: a larger window draws each pose with more pixels.
   static constexpr std::size_t kMostBytes = std::size_t{32} << 20;
