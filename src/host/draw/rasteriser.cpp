@@ -453,6 +453,7 @@ void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* text
     if (!isBack || (!isStill && keptBytes >= MostBytes(canvas))) return Lay(quad, scan, row, canvas);
     const PixelBox box = scan.Reach().Within(Whole(canvas));
     if (box.IsEmpty()) return;
+    if (box.Width() > kWidest) return Lay(quad, scan, row, canvas);
     picture.left = box.left;
     picture.top = box.top;
     picture.width = box.Width();
@@ -477,8 +478,8 @@ void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* text
     Pixel* target = canvas.Row(y) + picture.left;
     for (std::size_t i = picture.firstRuns[row]; i < picture.firstRuns[row + 1]; ++i) {
       const Run& run = picture.runs[i];
-      const int left = std::max(box.left - picture.left, run.left);
-      const int right = std::min(box.right - picture.left, run.right);
+      const int left = std::max(box.left - picture.left, static_cast<int>(run.left));
+      const int right = std::min(box.right - picture.left, static_cast<int>(run.right));
       if (left >= right) continue;
       if (run.kind == Run::kFill) {
         FillRow(target + left, right - left, run.value);
@@ -530,13 +531,14 @@ void DrawnPictures::AddRuns(const Pixel* row, int count, Picture& picture) {
     if (row[x] == 0) {
       // Nothing shows.
     } else if (isOpaque && end - x >= kShortestFill) {
-      runs.push_back({x, end, row[x], Run::kFill});
+      runs.push_back({static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(end), Run::kFill, row[x]});
     } else {
       const Run::Kind kind = isOpaque ? Run::kCopy : Run::kBlend;
       if (runs.size() > first && runs.back().right == x && runs.back().kind == kind) {
         runs.back().right = end;
       } else {
-        runs.push_back({x, end, static_cast<std::uint32_t>(picture.pixels.size()), kind});
+        runs.push_back({static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(end), kind,
+                        static_cast<std::uint32_t>(picture.pixels.size())});
       }
       picture.pixels.insert(picture.pixels.end(), row + x, row + end);
     }
@@ -549,9 +551,10 @@ void DrawnPictures::AddRuns(const Pixel* row, int count, Picture& picture) {
       ++i;
       continue;
     }
-    const int left = runs[i].left;
-    int right = runs[i].right;
-    for (++i; i < runs.size() && runs[i].kind != Run::kBlend && runs[i].left == right; ++i) right = runs[i].right;
+    const int left = static_cast<int>(runs[i].left);
+    int right = static_cast<int>(runs[i].right);
+    for (++i; i < runs.size() && runs[i].kind != Run::kBlend && runs[i].left == right; ++i)
+      right = static_cast<int>(runs[i].right);
     if (right - left > widest.right - widest.left) widest = {left, right};
   }
   // Pixels kept one after another lie one after another, so a run of them can take in the next.

@@ -51,11 +51,14 @@ class DrawnPictures {
   struct Run {
     enum Kind : std::uint8_t { kFill, kCopy, kBlend };
 
-    int left;
-    int right;
-    std::uint32_t value;  // the colour of a fill; for the others, where their pixels begin
-    Kind kind;
+    // Eight bytes, so that a row's runs come into the caches with few loads.
+    std::uint32_t left : 15;
+    std::uint32_t right : 15;
+    std::uint32_t kind : 2;  // a Kind
+    std::uint32_t value;     // the colour of a fill; for the others, where their pixels begin
   };
+  // The widest picture whose runs can say where they lie.
+  static constexpr int kWidest = (1 << 15) - 1;
   // The pixels of the quad that fall on the canvas, from `left` `top` on, as the runs of each row.
   struct Picture {
     bool IsReady() const { return !firstRuns.empty(); }
