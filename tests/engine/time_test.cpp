@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/base/chain.h"
 #include "engine/scene/on_destroy_callback.h"
 #include "engine/time/coroutine_utils.h"
 #include "engine/ui/image.h"
@@ -153,6 +154,23 @@ TEST_F(TimeTest, WhatRepeatsInWholeStepsComesBackToEachPoseExactly) {
       }
     }
   }
+}
+
+TEST(Chain, ARunCallsThoseThatWereThereWhenItBeganInTheirOrder) {
+  Chain<int> chain;
+  std::vector<std::string> heard;
+  CallbackId second = 0;
+  chain.Add([&](int value) {
+    heard.push_back("first " + std::to_string(value));
+    chain.Remove(second);
+    chain.Add([&](int later) { heard.push_back("added " + std::to_string(later)); });
+  });
+  second = chain.Add([&](int value) { heard.push_back("second " + std::to_string(value)); });
+  chain(1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"first 1", "second 1"}));
+  heard.clear();
+  chain(2);
+  EXPECT_EQ(heard, (std::vector<std::string>{"first 2", "added 2"}));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class Chain {
   using Callback = std::function<void(Args...)>;
 
   CallbackId Add(Callback callback) {
-    callbacks.emplace(++lastId, std::move(callback));
+    callbacks.emplace(++lastId, std::make_shared<const Callback>(std::move(callback)));
     return lastId;
   }
   void Remove(CallbackId id) { callbacks.erase(id); }
@@ -41,12 +41,16 @@ class Chain {
 
   // NOLINTNEXTLINE(performance-unnecessary-value-param): one callback must not change what the next is given.
   void operator()(Args... args) const {
-    const auto snapshot = callbacks;
-    for (const auto& [id, callback] : snapshot) callback(args...);
+    if (callbacks.empty()) return;
+    // The callbacks are shared, so that the snapshot copies none, and one taken out meanwhile lives until it has run.
+    std::vector<std::shared_ptr<const Callback>> snapshot;
+    snapshot.reserve(callbacks.size());
+    for (const auto& entry : callbacks) snapshot.push_back(entry.second);
+    for (const auto& callback : snapshot) (*callback)(args...);
   }
 
  private:
-  std::map<CallbackId, Callback> callbacks;
+  std::map<CallbackId, std::shared_ptr<const Callback>> callbacks;
   CallbackId lastId = 0;
   std::shared_ptr<char> life = std::make_shared<char>();
 };
