@@ -95,6 +95,37 @@ TEST_F(PartialRedrawTest, ShowsAFadeAsAWholeRedrawWouldAndRedrawsOnlyWhereItChan
   EXPECT_LT(all, kFrames * kDesignSize.x * kDesignSize.y / 4);
 }
 
+// The curtain is painted over only in the rows that change, so what it shows at a range must not depend on the ranges
+// before it: covering and uncovering pass the same ones, the other way round.
+TEST_F(PartialRedrawTest, ACurtainLooksTheSameAtARangeWhetherItIsFallingOrRising) {
+  game.OpenXml(R"(<scene><prefab use="screen-fade"/></scene>)");
+  ScreenFade& fade = game.Get("fade").Require<ScreenFade>();
+  const Image& curtain = fade.Owner().Require<Image>();
+  // What the curtain's texture holds in each frame until it is wholly up or down.
+  const auto play = [&] {
+    std::vector<Bitmap> frames;
+    for (game.engine.Step(); curtain.picture; game.engine.Step()) {
+      frames.push_back(game.host.renderer.ReadTexture(curtain.picture.Texture()));
+    }
+    return frames;
+  };
+  fade.Cover(1);
+  const std::vector<Bitmap> falling = play();
+  fade.Uncover(1);
+  std::vector<Bitmap> rising = play();
+  std::ranges::reverse(rising);
+  ASSERT_GT(falling.size(), 50);
+  ASSERT_EQ(falling.size(), rising.size());
+  for (std::size_t frame = 0; frame < falling.size(); ++frame) {
+    const std::vector<std::uint8_t>& down = falling[frame].pixels;
+    const std::vector<std::uint8_t>& up = rising[frame].pixels;
+    ASSERT_EQ(down.size(), up.size());
+    // The same range may come out a hair apart, as the two tweens reckon it.
+    const auto apart = std::ranges::mismatch(down, up, [](int one, int other) { return std::abs(one - other) <= 1; });
+    EXPECT_EQ(apart.in1, down.end()) << "frame " << frame << ", byte " << apart.in1 - down.begin();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, PartialRedraw, testing::ValuesIn(SceneNames()),
                          [](const auto& scene) { return scene.param; });
 

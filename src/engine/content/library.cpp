@@ -44,12 +44,12 @@ Picture::Picture(const Bitmap& bitmap) {
   data->texture = data->renderer.CreateTexture(bitmap);
 }
 
-void Picture::Repaint(const Bitmap& bitmap) {
-  if (!data || !data->name.empty() ||
-      Vec2{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)} != data->box.Size()) {
-    throw std::logic_error("only a picture made while the game runs can be painted anew, and only at its size");
+void Picture::Repaint(const Bitmap& bitmap, int top) {
+  if (!data || !data->name.empty() || static_cast<float>(bitmap.width) != data->box.width || top < 0 ||
+      static_cast<float>(top + bitmap.height) > data->box.height) {
+    throw std::logic_error("only a picture made while the game runs can be painted anew, and only within its size");
   }
-  data->renderer.UpdateTexture(data->texture, 0, 0, bitmap);
+  data->renderer.UpdateTexture(data->texture, 0, top, bitmap);
 }
 
 const std::string& Picture::Name() const {

@@ -19,8 +19,8 @@ class Picture {
   explicit Picture(std::string_view name);
   // A picture made while the game runs, centred on its origin, one unit a pixel.
   explicit Picture(const Bitmap& bitmap);
-  // Paints such a picture anew, at its size, for every copy of it.
-  void Repaint(const Bitmap& bitmap);
+  // Paints such a picture anew, for every copy of it: its rows from `top` on, as many as the bitmap has, and as wide.
+  void Repaint(const Bitmap& bitmap, int top = 0);
 
   explicit operator bool() const { return data != nullptr; }
   bool operator==(const Picture&) const = default;

@@ -134,31 +134,52 @@ void ScreenFade::SetRange(float value) {
   if (range <= 0 || range >= 1) {
     curtain.picture = Picture();
   } else if (curtain.picture) {
-    // Painted over, so that only the part of the screen where it changes is drawn again.
-    curtain.picture.Repaint(PaintCurtain());
+    // Painted over where it changed, so that only the part of the screen where it changes is drawn again.
+    const Rows rows = PaintCurtain();
+    if (rows.count == 0) return;
+    const auto from = painted.pixels.begin() + std::ptrdiff_t{4} * rows.first * painted.width;
+    curtain.picture.Repaint({painted.width, rows.count, {from, from + std::ptrdiff_t{4} * rows.count * painted.width}},
+                            rows.first);
   } else {
-    curtain.picture = Picture(PaintCurtain());
+    PaintCurtain();
+    curtain.picture = Picture(painted);
   }
 }
 
-const Bitmap& ScreenFade::PaintCurtain() {
+ScreenFade::Rows ScreenFade::PaintCurtain() {
   if (thresholds.empty()) {
     const Bitmap source = mask.ReadPixels();
+    rowThresholds.assign(kFadeRows, {});
     for (int cell = 0; cell < kFadeColumns * kFadeRows; ++cell) {
       const std::size_t x = cell % kFadeColumns * source.width / kFadeColumns;
       const std::size_t y = cell / kFadeColumns * source.height / kFadeRows;
       thresholds.push_back(source.pixels[4 * (y * source.width + x)]);
+      rowThresholds[cell / kFadeColumns].set(thresholds.back());
     }
     painted = {kFadeColumns, kFadeRows, std::vector<std::uint8_t>(4 * thresholds.size(), 255)};
+    paintedCovers.fill(255);
   }
-  // A cell's cover follows from its threshold alone, of which there are few.
-  std::array<std::uint8_t, 256> alphas{};
-  for (std::size_t threshold = 0; threshold < alphas.size(); ++threshold) {
+  // A cell's cover follows from its threshold alone, of which there are few, so it changes only in the rows that hold
+  // a threshold whose cover changed.
+  std::array<std::uint8_t, 256> covers{};
+  std::bitset<256> changed;
+  for (std::size_t threshold = 0; threshold < covers.size(); ++threshold) {
     const float cover = (range * (1 + kFadeSoftness) - static_cast<float>(threshold) / 255) / kFadeSoftness;
-    alphas[threshold] = static_cast<std::uint8_t>(255 * std::clamp(cover, 0.0f, 1.0f));
+    covers[threshold] = static_cast<std::uint8_t>(255 * std::clamp(cover, 0.0f, 1.0f));
+    changed[threshold] = covers[threshold] != paintedCovers[threshold];
   }
-  for (std::size_t cell = 0; cell < thresholds.size(); ++cell) painted.pixels[4 * cell + 3] = alphas[thresholds[cell]];
-  return painted;
+  paintedCovers = covers;
+  int first = kFadeRows;
+  int end = 0;
+  for (int row = 0; row < kFadeRows; ++row) {
+    if ((rowThresholds[row] & changed).none()) continue;
+    for (int cell = row * kFadeColumns; cell < (row + 1) * kFadeColumns; ++cell) {
+      painted.pixels[4 * cell + 3] = covers[thresholds[cell]];
+    }
+    first = std::min(first, row);
+    end = row + 1;
+  }
+  return {first, std::max(end - first, 0)};
 }
 
 }  // namespace nocturo

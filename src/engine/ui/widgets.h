@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -107,13 +109,21 @@ class ScreenFade : public Component {
  private:
   void Fade(float from, float to, float seconds, Action done);
   void SetRange(float value);
-  const Bitmap& PaintCurtain();
+  // The rows of the curtain from `first` on.
+  struct Rows {
+    int first = 0;
+    int count = 0;
+  };
+  // Paints the cells whose cover changed, and answers the rows that hold them.
+  Rows PaintCurtain();
 
   Picture mask;
   Color color = kBlack;
-  float range = 0;                       // 0 clear, 1 covered
-  std::vector<std::uint8_t> thresholds;  // of each cell of the curtain, from the mask
-  Bitmap painted;                        // the curtain, as it was last painted
+  float range = 0;                                // 0 clear, 1 covered
+  std::vector<std::uint8_t> thresholds;           // of each cell of the curtain, from the mask
+  std::vector<std::bitset<256>> rowThresholds;    // those that the cells of each row have
+  Bitmap painted;                                 // the curtain, as it was last painted
+  std::array<std::uint8_t, 256> paintedCovers{};  // of each threshold, in it
   Tween fading;
 };
 
