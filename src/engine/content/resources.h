@@ -20,7 +20,7 @@ class Picture {
   // A picture made while the game runs, centred on its origin, one unit a pixel.
   explicit Picture(const Bitmap& bitmap);
   // Paints such a picture anew, for every copy of it: its rows from `top` on, as many as the bitmap has, and as wide.
-  void Repaint(const Bitmap& bitmap, int top = 0);
+  void Repaint(const Bitmap& bitmap, int top);
 
   explicit operator bool() const { return data != nullptr; }
   bool operator==(const Picture&) const = default;
