@@ -91,6 +91,40 @@ TEST_F(MixerTest, ReportsAFileThatCannotBePlayed) {
   EXPECT_EQ(log.Count(".ogg"), 2);
 }
 
+// Music is decoded ahead in pieces of its own, whatever the reads ask for and however far ahead the mixer asks.
+TEST_F(MixerTest, DecodesMusicReadInPiecesOfAnySizeAsInOneRead) {
+  const std::filesystem::path music = folder.Path() / "music.ogg";
+  ASSERT_EQ(
+      RunProcess({"sox", "-n", "-r", "44100", "-C", "8", music, "synth", "1", "sine", "100", "vol", "0.8"}).exitCode,
+      0);
+  OggStream whole(music);
+  Samples expected(whole.Length());
+  ASSERT_EQ(whole.Read(expected), kSampleRate);
+
+  OggStream stream(music);
+  Samples heard;
+  const std::size_t sizes[] = {1, 333, 1024, 9000, 4000, 8191, 1, 20000};
+  for (std::size_t i = 0; heard.size() < expected.size(); ++i) {
+    Samples piece(sizes[i % std::size(sizes)]);
+    if (i % 2 == 1) stream.DecodeAhead(piece.size() * 2);
+    // Fewer frames than asked for would be taken for the end.
+    const std::size_t count = stream.Read(piece);
+    ASSERT_EQ(count, std::min(piece.size(), expected.size() - heard.size())) << heard.size();
+    heard.insert(heard.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(count));
+  }
+  Samples beyond(1);
+  EXPECT_EQ(stream.Read(beyond), 0);
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_EQ(heard[i].left, expected[i].left) << i;
+    ASSERT_EQ(heard[i].right, expected[i].right) << i;
+  }
+
+  stream.Rewind();
+  Samples again(500);
+  ASSERT_EQ(stream.Read(again), again.size());
+  EXPECT_EQ(again.back().left, expected[again.size() - 1].left);
+}
+
 TEST_F(MixerTest, CacheLetsTheOldestEffectGo) {
   const std::filesystem::path other = folder.Path() / "other.ogg";
   std::filesystem::copy_file(tone, other);

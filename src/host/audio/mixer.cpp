@@ -80,12 +80,26 @@ void Mixer::SetSuspended(bool suspended) {
 
 void Mixer::Render(std::span<AudioFrame> output) {
   std::ranges::fill(output, AudioFrame{});
+  DecodeAhead(output.size());
   const std::scoped_lock lock(mutex);
   scratch.resize(output.size());
   for (auto voice = voices.begin(); voice != voices.end();) {
     voice = AddVoice(voice->second, output) ? std::next(voice) : voices.erase(voice);
   }
   Limit(output);
+}
+
+// Music is decoded with the voices unlocked, so that the game's thread never waits for a piece of it. Only this
+// thread takes voices out, so their streams stay while it decodes.
+void Mixer::DecodeAhead(std::size_t frames) {
+  {
+    const std::scoped_lock lock(mutex);
+    streams.clear();
+    for (const auto& [id, voice] : voices) {
+      if (voice.stream) streams.push_back(voice.stream.get());
+    }
+  }
+  for (OggStream* stream : streams) stream->DecodeAhead(frames);
 }
 
 // Turns the whole mix down while it is too loud, which unlike cutting its peaks off leaves the waves their shape.

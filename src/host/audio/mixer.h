@@ -43,12 +43,14 @@ class Mixer : public Speaker {
   };
 
   void Change(VoiceId id, auto change);
+  void DecodeAhead(std::size_t frames);
   // Answers whether the voice goes on.
   bool AddVoice(Voice& voice, std::span<AudioFrame> output);
   void Limit(std::span<AudioFrame> output);
 
   EffectCache effects{kCachedSeconds * kSampleRate};
   VoiceId lastId = 0;
+  std::vector<OggStream*> streams;  // Render's own: the music that it decodes
 
   std::mutex mutex;  // guards what follows
   std::map<VoiceId, Voice> voices;
