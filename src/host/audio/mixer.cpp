@@ -89,8 +89,9 @@ void Mixer::Render(std::span<AudioFrame> output) {
   Limit(output);
 }
 
-// Music is decoded with the voices unlocked, so that the game's thread never waits for a piece of it. Only this
-// thread takes voices out, so their streams stay while it decodes.
+// Music is decoded ahead with the voices unlocked, so that the game's thread, which steers them in every frame of a
+// fade, does not wait for a piece of it; only where music starts over is a piece decoded in the mix. Only this thread
+// takes voices out, so their streams stay while it decodes.
 void Mixer::DecodeAhead(std::size_t frames) {
   {
     const std::scoped_lock lock(mutex);
