@@ -15,6 +15,12 @@ constexpr std::size_t kToneFrames = kSampleRate / 5;
 // The tone itself moves by at most 0.012 from one frame to the next.
 constexpr float kClick = 0.03f;
 
+// A sine of 100 Hz, as loud as music is baked.
+int MakeTone(const std::filesystem::path& file, const std::string& seconds) {
+  return RunProcess({"sox", "-n", "-r", "44100", "-C", "8", file, "synth", seconds, "sine", "100", "vol", "0.8"})
+      .exitCode;
+}
+
 float Peak(std::span<const AudioFrame> frames) {
   float peak = 0;
   for (const AudioFrame& frame : frames) peak = std::max(peak, std::abs(frame.left));
@@ -23,11 +29,7 @@ float Peak(std::span<const AudioFrame> frames) {
 
 class MixerTest : public testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(
-        RunProcess({"sox", "-n", "-r", "44100", "-C", "8", tone, "synth", "0.2", "sine", "100", "vol", "0.8"}).exitCode,
-        0);
-  }
+  void SetUp() override { ASSERT_EQ(MakeTone(tone, "0.2"), 0); }
 
   // Renders in pieces that end in mid-wave, and answers the peak of the last.
   float Listen(int pieces) {
@@ -94,9 +96,7 @@ TEST_F(MixerTest, ReportsAFileThatCannotBePlayed) {
 // Music is decoded ahead in pieces of its own, whatever the reads ask for and however far ahead the mixer asks.
 TEST_F(MixerTest, DecodesMusicReadInPiecesOfAnySizeAsInOneRead) {
   const std::filesystem::path music = folder.Path() / "music.ogg";
-  ASSERT_EQ(
-      RunProcess({"sox", "-n", "-r", "44100", "-C", "8", music, "synth", "1", "sine", "100", "vol", "0.8"}).exitCode,
-      0);
+  ASSERT_EQ(MakeTone(music, "1"), 0);
   OggStream whole(music);
   Samples expected(whole.Length());
   ASSERT_EQ(whole.Read(expected), kSampleRate);
