@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 
 #include "host/draw/blend.h"
 
@@ -473,14 +474,21 @@ void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* text
   }
   const PixelBox box = PixelBox(picture.left, picture.top, picture.left + picture.width, picture.top + picture.height)
                            .Within(Target(quad, canvas));
+  if (box.IsEmpty()) return;
+  const int clipLeft = box.left - picture.left;
+  const int clipRight = box.right - picture.left;
   for (int y = box.top; y < box.bottom; ++y) {
     const int row = y - picture.top;
     Pixel* target = canvas.Row(y) + picture.left;
-    for (std::size_t i = picture.firstRuns[row]; i < picture.firstRuns[row + 1]; ++i) {
-      const Run& run = picture.runs[i];
-      const int left = std::max(box.left - picture.left, static_cast<int>(run.left));
-      const int right = std::min(box.right - picture.left, static_cast<int>(run.right));
-      if (left >= right) continue;
+    const std::span<const Run> runs(picture.runs.data() + picture.firstRuns[row],
+                                    picture.runs.data() + picture.firstRuns[row + 1]);
+    // A row's runs lie from left to right, so those that the clip takes in come together, and are found by halves.
+    const auto first = std::partition_point(runs.begin(), runs.end(),
+                                            [&](const Run& run) { return static_cast<int>(run.right) <= clipLeft; });
+    for (const Run& run : std::span(first, runs.end())) {
+      if (static_cast<int>(run.left) >= clipRight) break;
+      const int left = std::max(clipLeft, static_cast<int>(run.left));
+      const int right = std::min(clipRight, static_cast<int>(run.right));
       if (run.kind == Run::kFill) {
         FillRow(target + left, right - left, run.value);
         continue;
