@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "support/process.h"
 #include "support/test_game.h"
@@ -93,36 +95,35 @@ TEST_F(MixerTest, ReportsAFileThatCannotBePlayed) {
   EXPECT_EQ(log.Count(".ogg"), 2);
 }
 
-// Music is decoded ahead in pieces of its own, whatever the reads ask for and however far ahead the mixer asks.
-TEST_F(MixerTest, DecodesMusicReadInPiecesOfAnySizeAsInOneRead) {
-  const std::filesystem::path music = folder.Path() / "music.ogg";
-  ASSERT_EQ(MakeTone(music, "1"), 0);
-  OggStream whole(music);
+// Music is decoded by a thread of its own, and its start before it is given out. Until it is all decoded, no frame
+// short of its end is taken for the end; and what is read of it, in reads of any size, is the file's own frames.
+TEST_F(MixerTest, DecodesMusicWholeAndStartsAtOnce) {
+  const std::filesystem::path file = folder.Path() / "music.ogg";
+  ASSERT_EQ(MakeTone(file, "3"), 0);
+  OggStream whole(file);
   Samples expected(whole.Length());
-  ASSERT_EQ(whole.Read(expected), kSampleRate);
+  ASSERT_EQ(whole.Read(expected), 3 * kSampleRate);
 
-  OggStream stream(music);
-  Samples heard;
+  const DecodedMusic music(file);
+  Samples heard(kSampleRate / 2);
+  ASSERT_EQ(music.Read(0, heard), heard.size());
   const std::size_t sizes[] = {1, 333, 1024, 9000, 4000, 8191, 1, 20000};
   for (std::size_t i = 0; heard.size() < expected.size(); ++i) {
+    ASSERT_FALSE(music.EndsBy(heard.size())) << heard.size();
     Samples piece(sizes[i % std::size(sizes)]);
-    if (i % 2 == 1) stream.DecodeAhead(piece.size() * 2);
-    // Fewer frames than asked for would be taken for the end.
-    const std::size_t count = stream.Read(piece);
-    ASSERT_EQ(count, std::min(piece.size(), expected.size() - heard.size())) << heard.size();
+    const std::size_t count = music.Read(heard.size(), piece);
     heard.insert(heard.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(count));
   }
-  Samples beyond(1);
-  EXPECT_EQ(stream.Read(beyond), 0);
+  ASSERT_EQ(heard.size(), expected.size());
+  for (int wait = 0; !music.EndsBy(heard.size()) && wait < 1000; ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(music.EndsBy(heard.size()));
+  // Kept at 16 bits, a frame is within a step of what was decoded.
+  constexpr float kStep = 1.0f / 32767;
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    ASSERT_EQ(heard[i].left, expected[i].left) << i;
-    ASSERT_EQ(heard[i].right, expected[i].right) << i;
+    ASSERT_NEAR(heard[i].left, expected[i].left, kStep) << i;
+    ASSERT_NEAR(heard[i].right, expected[i].right, kStep) << i;
   }
-
-  stream.Rewind();
-  Samples again(500);
-  ASSERT_EQ(stream.Read(again), again.size());
-  EXPECT_EQ(again.back().left, expected[again.size() - 1].left);
 }
 
 TEST_F(MixerTest, CacheLetsTheOldestEffectGo) {

@@ -19,18 +19,24 @@ constexpr float kLimiterRecovery = 3.0f / kSampleRate;
 }  // namespace
 
 std::size_t Mixer::Voice::ReadOnce(std::span<AudioFrame> frames) {
-  if (stream) return stream->Read(frames);
-  const std::size_t count = std::min(frames.size(), samples->size() - position);
-  std::copy_n(samples->data() + position, count, frames.data());
+  if (!music) {
+    const std::size_t count = std::min(frames.size(), samples->size() - position);
+    std::copy_n(samples->data() + position, count, frames.data());
+    position += count;
+    return count;
+  }
+  const std::size_t count = music->Read(position, frames);
   position += count;
-  return count;
+  if (count == frames.size() || music->EndsBy(position)) return count;
+  // Music that is not decoded this far yet waits, silent, rather than skip what it has not reached.
+  std::fill(frames.begin() + static_cast<std::ptrdiff_t>(count), frames.end(), AudioFrame{});
+  return frames.size();
 }
 
 std::size_t Mixer::Voice::Read(std::span<AudioFrame> frames) {
   std::size_t filled = ReadOnce(frames);
   while (options.loop && filled < frames.size()) {
     position = 0;
-    if (stream) stream->Rewind();
     const std::size_t count = ReadOnce(frames.subspan(filled));
     if (count == 0) break;
     filled += count;
@@ -43,7 +49,7 @@ VoiceId Mixer::Play(const std::filesystem::path& file, Options options) {
   voice.level = voice.Gain();
   try {
     if (options.isMusic) {
-      voice.stream = std::make_unique<OggStream>(file);
+      voice.music = std::make_unique<const DecodedMusic>(file);
     } else {
       voice.samples = effects.Get(file);
     }
@@ -80,27 +86,12 @@ void Mixer::SetSuspended(bool suspended) {
 
 void Mixer::Render(std::span<AudioFrame> output) {
   std::ranges::fill(output, AudioFrame{});
-  DecodeAhead(output.size());
   const std::scoped_lock lock(mutex);
   scratch.resize(output.size());
   for (auto voice = voices.begin(); voice != voices.end();) {
     voice = AddVoice(voice->second, output) ? std::next(voice) : voices.erase(voice);
   }
   Limit(output);
-}
-
-// Music is decoded ahead with the voices unlocked, so that the game's thread, which steers them in every frame of a
-// fade, does not wait for a piece of it; only where music starts over is a piece decoded in the mix. Only this thread
-// takes voices out, so their streams stay while it decodes.
-void Mixer::DecodeAhead(std::size_t frames) {
-  {
-    const std::scoped_lock lock(mutex);
-    streams.clear();
-    for (const auto& [id, voice] : voices) {
-      if (voice.stream) streams.push_back(voice.stream.get());
-    }
-  }
-  for (OggStream* stream : streams) stream->DecodeAhead(frames);
 }
 
 // Turns the whole mix down while it is too loud, which unlike cutting its peaks off leaves the waves their shape.

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/host.h"
+#include "host/audio/decoded_music.h"
 #include "host/audio/effect_cache.h"
 
 namespace nocturo {
@@ -34,7 +35,7 @@ class Mixer : public Speaker {
     std::size_t ReadOnce(std::span<AudioFrame> frames);
 
     Options options;
-    std::unique_ptr<OggStream> stream;       // of music
+    std::unique_ptr<const DecodedMusic> music;
     std::shared_ptr<const Samples> samples;  // of an effect
     std::size_t position = 0;
     float level = 0;  // follows the gain gradually, since a jump would click
@@ -43,14 +44,12 @@ class Mixer : public Speaker {
   };
 
   void Change(VoiceId id, auto change);
-  void DecodeAhead(std::size_t frames);
   // Answers whether the voice goes on.
   bool AddVoice(Voice& voice, std::span<AudioFrame> output);
   void Limit(std::span<AudioFrame> output);
 
   EffectCache effects{kCachedSeconds * kSampleRate};
   VoiceId lastId = 0;
-  std::vector<OggStream*> streams;  // Render's own: the music that it decodes
 
   std::mutex mutex;  // guards what follows
   std::map<VoiceId, Voice> voices;

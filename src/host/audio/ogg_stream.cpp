@@ -30,25 +30,6 @@ OggStream::~OggStream() { ov_clear(decoder.get()); }
 std::size_t OggStream::Length() const { return std::max<ogg_int64_t>(ov_pcm_total(decoder.get(), -1), 0); }
 
 std::size_t OggStream::Read(std::span<AudioFrame> frames) {
-  // A long read, as of a whole effect, is a piece in itself.
-  if (firstUnread == decoded.size() && frames.size() >= kPiece) return Decode(frames);
-  DecodeAhead(frames.size());
-  const std::size_t count = std::min(frames.size(), decoded.size() - firstUnread);
-  std::copy_n(decoded.begin() + static_cast<std::ptrdiff_t>(firstUnread), count, frames.begin());
-  firstUnread += count;
-  return count;
-}
-
-void OggStream::DecodeAhead(std::size_t frames) {
-  if (decoded.size() - firstUnread >= frames) return;
-  decoded.erase(decoded.begin(), decoded.begin() + static_cast<std::ptrdiff_t>(firstUnread));
-  firstUnread = 0;
-  const std::size_t unread = decoded.size();
-  decoded.resize(std::max(frames, unread + kPiece));
-  decoded.resize(unread + Decode(std::span(decoded).subspan(unread)));
-}
-
-std::size_t OggStream::Decode(std::span<AudioFrame> frames) {
   std::size_t filled = 0;
   while (filled < frames.size()) {
     float** channels = nullptr;
@@ -58,12 +39,6 @@ std::size_t OggStream::Decode(std::span<AudioFrame> frames) {
     for (long i = 0; i < count; ++i) frames[filled++] = {channels[0][i], right[i]};
   }
   return filled;
-}
-
-void OggStream::Rewind() {
-  ov_pcm_seek(decoder.get(), 0);
-  decoded.clear();
-  firstUnread = 0;
 }
 
 }  // namespace nocturo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "host/audio/ogg_stream.h"
+
+namespace nocturo {
+
+// A piece of music, decoded by a thread of its own into frames that are kept for as long as it plays. The sound
+// device's thread then only copies frames, and music that goes round is not decoded again. Its first half second is
+// decoded before it is given out, so it starts at once. The frames are kept at 16 bits, finer than the music's own
+// coding, which halves what a long piece holds.
+class DecodedMusic {
+ public:
+  // Throws std::runtime_error for a file that cannot be played.
+  explicit DecodedMusic(const std::filesystem::path& file);
+
+  // Fills the frames from the position on, as far as they are decoded, and answers how many it filled.
+  std::size_t Read(std::size_t position, std::span<AudioFrame> frames) const;
+  // Whether there are no frames from the position on; not so where they are still to be decoded.
+  bool EndsBy(std::size_t position) const;
+
+ private:
+  struct Frame {
+    std::int16_t left;
+    std::int16_t right;
+  };
+
+  // Answers whether the music goes on beyond it.
+  bool DecodePiece();
+  void DecodeRest(const std::stop_token& stop);
+
+  OggStream stream;
+  std::size_t length;
+  std::unique_ptr<Frame[]> frames;
+  std::vector<AudioFrame> scratch;  // the decoding thread's own
+  std::atomic<std::size_t> decoded = 0;
+  std::atomic<bool> isComplete = false;
+  std::jthread decoding;  // last, so that it has stopped before the rest goes
+};
+
+}  // namespace nocturo
