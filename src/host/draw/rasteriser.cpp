@@ -439,10 +439,12 @@ std::size_t DrawnPictures::MostBytes(Canvas canvas) {
 DrawnPictures::Use DrawnPictures::UseOf(const Key& key) {
   const auto [found, isNew] = pictures.try_emplace(key);
   Picture& picture = found->second;
-  const bool isBack = !isNew && picture.lastUse < drawing;
-  const bool isStill = isBack && picture.lastUse == drawing - 1;
-  picture.lastUse = drawing;
-  return {picture, isBack, isStill};
+  if (isNew || picture.lastUse != drawing) {
+    picture.isBack = !isNew;
+    picture.isStill = !isNew && picture.lastUse == drawing - 1;
+    picture.lastUse = drawing;
+  }
+  return {picture, picture.isBack, picture.isStill};
 }
 
 void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas) {
@@ -503,21 +505,20 @@ void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* text
   }
 }
 
-bool DrawnPictures::Covers(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas) const {
+void DrawnPictures::MarkCovered(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas,
+                                std::span<std::uint8_t> rows) const {
   const auto found = pictures.find(KeyOf(quad, revision, texture, canvas));
-  if (found == pictures.end() || !found->second.IsReady()) return false;
+  if (found == pictures.end() || !found->second.IsReady()) return;
   const Picture& picture = found->second;
   const PixelBox area = Target(quad, canvas);
   const int left = area.left - picture.left;
   const int right = area.right - picture.left;
-  if (area.IsEmpty() || left < 0 || right > picture.width || area.top < picture.top ||
-      area.bottom > picture.top + picture.height) {
-    return false;
+  if (area.IsEmpty() || left < 0 || right > picture.width) return;
+  const int bottom = std::min({area.bottom, picture.top + picture.height, area.top + static_cast<int>(rows.size())});
+  for (int y = std::max(area.top, picture.top); y < bottom; ++y) {
+    const Pixmap::Columns& opaque = picture.opaque[y - picture.top];
+    if (opaque.left <= left && opaque.right >= right) rows[y - area.top] = 1;
   }
-  for (int y = area.top - picture.top; y < area.bottom - picture.top; ++y) {
-    if (picture.opaque[y].left > left || picture.opaque[y].right < right) return false;
-  }
-  return true;
 }
 
 void DrawnPictures::Pass(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas) {

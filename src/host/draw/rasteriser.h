@@ -18,8 +18,10 @@ class DrawnPictures {
  public:
   // The texture is the level of `quad.texture` that is drawn, at that revision.
   void Rasterise(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas);
-  // Whether drawing the quad would lay wholly opaque pixels over all of its clip, as its kept picture shows.
-  bool Covers(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas) const;
+  // Sets the flag of each row of the quad's clip, from the clip's top, all across which drawing the quad would lay
+  // wholly opaque pixels, as its kept picture shows.
+  void MarkCovered(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas,
+                   std::span<std::uint8_t> rows) const;
   // Keeps the picture of a quad that is hidden this time, as though it had been drawn.
   void Pass(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas);
   // Ends a drawing, and lets go of what the last ones did not use.
@@ -77,11 +79,15 @@ class DrawnPictures {
     // The widest stretch of each row whose pixels are all wholly opaque.
     std::vector<Pixmap::Columns> opaque;
     int lastUse = 0;
+    // Of the drawing that used it last, as UseOf answers.
+    bool isBack = false;
+    bool isStill = false;
   };
 
   static Key KeyOf(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas);
   // Marks the picture as used by this drawing, and answers whether the quad was drawn so in an earlier one that is
-  // still remembered, and whether that was the last.
+  // still remembered, and whether that was the last. A quad used in several areas of a drawing is answered for alike
+  // in each.
   struct Use {
     Picture& picture;
     bool isBack;

@@ -32,42 +32,72 @@ Pixmap SoftwareRenderer::Draw(const DrawList& frame) {
 }
 
 void SoftwareRenderer::Redraw(const Reaching& frame, std::span<const Rect> areas, Canvas canvas) {
+  // Rows drawn from the same quad are drawn together, and so are those of a band too short to be worth a pass over
+  // the quads of its own: from the lowest quad that any of them shows.
+  constexpr std::size_t kFewestRows = 16;
   const Rect whole{0, 0, static_cast<float>(canvas.width), static_cast<float>(canvas.height)};
-  const Pixel background = ToPixel(frame.frame.background);
   for (const Rect& changed : areas) {
     const Rect area = changed.Intersection(whole);
     if (area.IsEmpty()) continue;
-    const std::optional<std::size_t> cover = Covering(frame, area, canvas);
-    const auto [left, top, width, height] = area;
-    if (!cover) {
-      for (int y = static_cast<int>(top); y < static_cast<int>(top + height); ++y) {
-        FillRow(canvas.Row(y) + static_cast<int>(left), static_cast<int>(width), background);
+    FindFirstShown(frame, area, canvas);
+    if (firstShown.empty()) continue;
+    std::size_t top = 0;
+    std::ptrdiff_t first = firstShown[0];
+    for (std::size_t row = 1; row <= firstShown.size(); ++row) {
+      if (row < firstShown.size() && (firstShown[row] == first || row - top < kFewestRows)) {
+        first = std::min(first, firstShown[row]);
+        continue;
       }
-    }
-    for (std::size_t i = 0; i < frame.frame.quads.size(); ++i) {
-      Quad quad = frame.frame.quads[i];
-      // Beyond its reach a quad would draw nothing anyway.
-      quad.clip = frame.reaches[i].Intersection(area);
-      if (quad.clip.IsEmpty()) continue;
-      if (i >= cover.value_or(0)) {
-        DrawKept(quad, canvas);
-      } else if (const std::optional<Level> level = LevelOf(quad)) {
-        drawn.Pass(quad, level->revision, level->pixels, canvas);
-      }
+      const Rect band{area.x, area.y + static_cast<float>(top), area.width, static_cast<float>(row - top)};
+      DrawFrom(frame, band, first, canvas);
+      if (row < firstShown.size()) first = firstShown[row];
+      top = row;
     }
   }
   drawn.Forget();
 }
 
-std::optional<std::size_t> SoftwareRenderer::Covering(const Reaching& frame, const Rect& area, Canvas canvas) {
-  for (std::size_t i = frame.frame.quads.size(); i-- > 0;) {
-    if (frame.reaches[i].Intersection(area) != area) continue;
-    Quad quad = frame.frame.quads[i];
-    quad.clip = area;
-    const std::optional<Level> level = LevelOf(quad);
-    if (level && drawn.Covers(quad, level->revision, level->pixels, canvas)) return i;
+void SoftwareRenderer::DrawFrom(const Reaching& frame, const Rect& area, std::ptrdiff_t first, Canvas canvas) {
+  const auto [left, top, width, height] = area;
+  if (first == kBackground) {
+    const Pixel background = ToPixel(frame.frame.background);
+    for (int y = static_cast<int>(top); y < static_cast<int>(top + height); ++y) {
+      FillRow(canvas.Row(y) + static_cast<int>(left), static_cast<int>(width), background);
+    }
   }
-  return std::nullopt;
+  for (std::size_t i = 0; i < frame.frame.quads.size(); ++i) {
+    Quad quad = frame.frame.quads[i];
+    // Beyond its reach a quad would draw nothing anyway.
+    quad.clip = frame.reaches[i].Intersection(area);
+    if (quad.clip.IsEmpty()) continue;
+    if (static_cast<std::ptrdiff_t>(i) >= first) {
+      DrawKept(quad, canvas);
+    } else if (const std::optional<Level> level = LevelOf(quad)) {
+      drawn.Pass(quad, level->revision, level->pixels, canvas);
+    }
+  }
+}
+
+void SoftwareRenderer::FindFirstShown(const Reaching& frame, const Rect& area, Canvas canvas) {
+  const auto rows = static_cast<std::size_t>(area.height);
+  firstShown.assign(rows, kBackground);
+  std::size_t uncovered = rows;
+  for (std::size_t i = frame.frame.quads.size(); i-- > 0 && uncovered > 0;) {
+    const Rect reach = frame.reaches[i].Intersection(area);
+    if (reach.IsEmpty() || reach.x != area.x || reach.width != area.width) continue;
+    Quad quad = frame.frame.quads[i];
+    quad.clip = reach;
+    const std::optional<Level> level = LevelOf(quad);
+    if (!level) continue;
+    covered.assign(static_cast<std::size_t>(reach.height), 0);
+    drawn.MarkCovered(quad, level->revision, level->pixels, canvas, covered);
+    const auto from = static_cast<std::size_t>(reach.y - area.y);
+    for (std::size_t row = 0; row < covered.size(); ++row) {
+      if (!covered[row] || firstShown[from + row] != kBackground) continue;
+      firstShown[from + row] = static_cast<std::ptrdiff_t>(i);
+      --uncovered;
+    }
+  }
 }
 
 Rect SoftwareRenderer::Reach(const Quad& quad) {

@@ -53,15 +53,21 @@ class SoftwareRenderer : public Renderer {
   std::optional<Level> LevelOf(const Quad& quad);
   // The same, through the pictures kept from the drawings before.
   void DrawKept(const Quad& quad, Canvas canvas);
-  // The first quad of the frame that shows in the area: nothing that lies below one that covers it all with opaque
-  // pixels shows through, the background included.
-  std::optional<std::size_t> Covering(const Reaching& frame, const Rect& area, Canvas canvas);
+  // Draws the area from the quad `first` of the frame up, or from the background up for kBackground.
+  void DrawFrom(const Reaching& frame, const Rect& area, std::ptrdiff_t first, Canvas canvas);
+  // Finds, for each row of the area, the first quad of the frame that shows in it: nothing that lies below one that
+  // covers the row all across with opaque pixels shows through, the background included. kBackground for a row that
+  // none covers.
+  void FindFirstShown(const Reaching& frame, const Rect& area, Canvas canvas);
+  static constexpr std::ptrdiff_t kBackground = -1;
 
   std::map<TextureId, Texture> textures;
   DrawnPictures drawn;
   TextureId lastId = kNoTexture;
   std::int64_t updates = 0;
-  std::vector<Rect> bands;  // of a quad
+  std::vector<Rect> bands;                 // of a quad
+  std::vector<std::ptrdiff_t> firstShown;  // of each row of an area
+  std::vector<std::uint8_t> covered;       // of the rows of an area, by a quad
 };
 
 }  // namespace nocturo
