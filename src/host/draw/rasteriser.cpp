@@ -389,14 +389,21 @@ class QuadScan {
 
 PixelBox Target(const Quad& quad, Canvas canvas) { return PixelBox(quad.clip).Within(Whole(canvas)); }
 
-// Shades each row of the quad within its clip and blends it on, through a row kept by the caller.
-void Lay(const Quad& quad, const QuadScan& scan, std::vector<Pixel>& row, Canvas canvas) {
-  const PixelBox box = scan.Reach().Within(Target(quad, canvas));
+// The hidden columns of a row, from the clip's top.
+Pixmap::Columns HiddenIn(Hidden hidden, int row) { return hidden.empty() ? Pixmap::Columns{0, 0} : hidden[row]; }
+
+// Shades each row of the quad within its clip, but for its hidden columns, and blends it on, through a row kept by the
+// caller.
+void Lay(const Quad& quad, const QuadScan& scan, std::vector<Pixel>& row, Canvas canvas, Hidden hidden) {
+  const PixelBox clip = Target(quad, canvas);
+  const PixelBox box = scan.Reach().Within(clip);
   if (box.IsEmpty()) return;
   if (row.size() < static_cast<std::size_t>(box.Width())) row.resize(box.Width());
   for (int y = box.top; y < box.bottom; ++y) {
-    const Span shown = scan.Shade(y, box.left, box.right, row.data());
-    BlendRow(row.data() + shown.from, canvas.Row(y) + box.left + shown.from, shown.to - shown.from);
+    AroundHidden(box.left, box.right, HiddenIn(hidden, y - clip.top), [&](int left, int right) {
+      const Span shown = scan.Shade(y, left, right, row.data());
+      BlendRow(row.data() + shown.from, canvas.Row(y) + left + shown.from, shown.to - shown.from);
+    });
   }
 }
 
@@ -405,7 +412,7 @@ void Lay(const Quad& quad, const QuadScan& scan, std::vector<Pixel>& row, Canvas
 void Rasterise(const Quad& quad, const Pixmap* texture, Canvas canvas) {
   if (texture && texture->pixels.empty()) return;
   std::vector<Pixel> row;
-  Lay(quad, QuadScan(quad, texture), row, canvas);
+  Lay(quad, QuadScan(quad, texture), row, canvas, {});
 }
 
 std::size_t DrawnPictures::Hash::operator()(const Key& key) const {
@@ -447,16 +454,16 @@ DrawnPictures::Use DrawnPictures::UseOf(const Key& key) {
   return {picture, picture.isBack, picture.isStill};
 }
 
-void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas) {
+void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas, Hidden hidden) {
   if (texture && texture->pixels.empty()) return;
   const QuadScan scan(quad, texture);
-  if (scan.IsEvenFill()) return Lay(quad, scan, row, canvas);
+  if (scan.IsEvenFill()) return Lay(quad, scan, row, canvas, hidden);
   const auto [picture, isBack, isStill] = UseOf(KeyOf(quad, revision, texture, canvas));
   if (!picture.IsReady()) {
-    if (!isBack || (!isStill && keptBytes >= MostBytes(canvas))) return Lay(quad, scan, row, canvas);
+    if (!isBack || (!isStill && keptBytes >= MostBytes(canvas))) return Lay(quad, scan, row, canvas, hidden);
     const PixelBox box = scan.Reach().Within(Whole(canvas));
     if (box.IsEmpty()) return;
-    if (box.Width() > kWidest) return Lay(quad, scan, row, canvas);
+    if (box.Width() > kWidest) return Lay(quad, scan, row, canvas, hidden);
     picture.left = box.left;
     picture.top = box.top;
     picture.width = box.Width();
@@ -477,47 +484,55 @@ void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* text
   const PixelBox box = PixelBox(picture.left, picture.top, picture.left + picture.width, picture.top + picture.height)
                            .Within(Target(quad, canvas));
   if (box.IsEmpty()) return;
-  const int clipLeft = box.left - picture.left;
-  const int clipRight = box.right - picture.left;
+  const int clipTop = Target(quad, canvas).top;
   for (int y = box.top; y < box.bottom; ++y) {
     const int row = y - picture.top;
     Pixel* target = canvas.Row(y) + picture.left;
     const std::span<const Run> runs(picture.runs.data() + picture.firstRuns[row],
                                     picture.runs.data() + picture.firstRuns[row + 1]);
-    // A row's runs lie from left to right, so those that the clip takes in come together, and are found by halves.
-    const auto first = std::partition_point(runs.begin(), runs.end(),
-                                            [&](const Run& run) { return static_cast<int>(run.right) <= clipLeft; });
-    for (const Run& run : std::span(first, runs.end())) {
-      if (static_cast<int>(run.left) >= clipRight) break;
-      const int left = std::max(clipLeft, static_cast<int>(run.left));
-      const int right = std::min(clipRight, static_cast<int>(run.right));
-      if (run.kind == Run::kFill) {
-        FillRow(target + left, right - left, run.value);
-        continue;
+    AroundHidden(box.left, box.right, HiddenIn(hidden, y - clipTop), [&](int from, int to) {
+      const int clipLeft = from - picture.left;
+      const int clipRight = to - picture.left;
+      // A row's runs lie from left to right, so those that the clip takes in come together, and are found by halves.
+      const auto first = std::partition_point(runs.begin(), runs.end(),
+                                              [&](const Run& run) { return static_cast<int>(run.right) <= clipLeft; });
+      for (const Run& run : std::span(first, runs.end())) {
+        if (static_cast<int>(run.left) >= clipRight) break;
+        const int left = std::max(clipLeft, static_cast<int>(run.left));
+        const int right = std::min(clipRight, static_cast<int>(run.right));
+        if (run.kind == Run::kFill) {
+          FillRow(target + left, right - left, run.value);
+          continue;
+        }
+        const Pixel* source = picture.pixels.data() + run.value + (left - run.left);
+        if (run.kind == Run::kCopy) {
+          std::copy(source, source + (right - left), target + left);
+        } else {
+          BlendRow(source, target + left, right - left);
+        }
       }
-      const Pixel* source = picture.pixels.data() + run.value + (left - run.left);
-      if (run.kind == Run::kCopy) {
-        std::copy(source, source + (right - left), target + left);
-      } else {
-        BlendRow(source, target + left, right - left);
-      }
-    }
+    });
   }
 }
 
-void DrawnPictures::MarkCovered(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas,
-                                std::span<std::uint8_t> rows) const {
+void DrawnPictures::AddOpaque(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas,
+                              std::span<Pixmap::Columns> covered) const {
   const auto found = pictures.find(KeyOf(quad, revision, texture, canvas));
   if (found == pictures.end() || !found->second.IsReady()) return;
   const Picture& picture = found->second;
   const PixelBox area = Target(quad, canvas);
-  const int left = area.left - picture.left;
-  const int right = area.right - picture.left;
-  if (area.IsEmpty() || left < 0 || right > picture.width) return;
-  const int bottom = std::min({area.bottom, picture.top + picture.height, area.top + static_cast<int>(rows.size())});
+  const int bottom = std::min({area.bottom, picture.top + picture.height, area.top + static_cast<int>(covered.size())});
   for (int y = std::max(area.top, picture.top); y < bottom; ++y) {
     const Pixmap::Columns& opaque = picture.opaque[y - picture.top];
-    if (opaque.left <= left && opaque.right >= right) rows[y - area.top] = 1;
+    const int left = std::max(area.left, picture.left + opaque.left);
+    const int right = std::min(area.right, picture.left + opaque.right);
+    Pixmap::Columns& known = covered[y - area.top];
+    const bool isKnown = known.left < known.right;
+    if (isKnown && left <= known.right && right >= known.left) {
+      known = {std::min(known.left, left), std::max(known.right, right)};
+    } else if (right - left > (isKnown ? known.right - known.left : 0)) {
+      known = {left, right};
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <unordered_map>
 
 #include "host/draw/pixmap.h"
@@ -10,18 +11,29 @@ namespace nocturo {
 // Without a texture it is plain colour. A pixel comes out the same whatever the clip around it.
 void Rasterise(const Quad& quad, const Pixmap* texture, Canvas canvas);
 
+// Columns of rows that are not to be drawn, one stretch for each row, empty where left is not below right.
+using Hidden = std::span<const Pixmap::Columns>;
+
+// Calls `draw(from, to)` for the stretches of [left, right) outside the hidden columns: none, one or two.
+void AroundHidden(int left, int right, Pixmap::Columns hidden, const auto& draw) {
+  if (hidden.left >= hidden.right || hidden.right <= left || hidden.left >= right) return draw(left, right);
+  if (left < hidden.left) draw(left, hidden.left);
+  if (hidden.right < right) draw(hidden.right, right);
+}
+
 // What textured quads lay on the canvas, kept at the scale at which they are drawn, so that drawing one again blends
 // rows instead of filtering each pixel. A quad is kept once it is drawn again as it was before: when it has stood still
 // since the last drawing, or when it comes back, as a figure that rocks or bobs keeps doing. The pixels are exactly
 // those of Rasterise.
 class DrawnPictures {
  public:
-  // The texture is the level of `quad.texture` that is drawn, at that revision.
-  void Rasterise(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas);
-  // Sets the flag of each row of the quad's clip, from the clip's top, all across which drawing the quad would lay
-  // wholly opaque pixels, as its kept picture shows.
-  void MarkCovered(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas,
-                   std::span<std::uint8_t> rows) const;
+  // The texture is the level of `quad.texture` that is drawn, at that revision. Where `hidden` is given, for each row
+  // of the quad's clip from its top, the quad leaves those columns alone: what is drawn over them covers them.
+  void Rasterise(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas, Hidden hidden = {});
+  // Widens, for each row of the quad's clip from its top, the columns known to be covered by those over which drawing
+  // the quad would lay wholly opaque pixels, as its kept picture shows: to both where they meet, else to the wider.
+  void AddOpaque(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas,
+                 std::span<Pixmap::Columns> covered) const;
   // Keeps the picture of a quad that is hidden this time, as though it had been drawn.
   void Pass(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas);
   // Ends a drawing, and lets go of what the last ones did not use.

@@ -32,70 +32,51 @@ Pixmap SoftwareRenderer::Draw(const DrawList& frame) {
 }
 
 void SoftwareRenderer::Redraw(const Reaching& frame, std::span<const Rect> areas, Canvas canvas) {
-  // Rows drawn from the same quad are drawn together, and so are those of a band too short to be worth a pass over
-  // the quads of its own: from the lowest quad that any of them shows.
-  constexpr std::size_t kFewestRows = 16;
   const Rect whole{0, 0, static_cast<float>(canvas.width), static_cast<float>(canvas.height)};
   for (const Rect& changed : areas) {
     const Rect area = changed.Intersection(whole);
-    if (area.IsEmpty()) continue;
-    FindFirstShown(frame, area, canvas);
-    if (firstShown.empty()) continue;
-    std::size_t top = 0;
-    std::ptrdiff_t first = firstShown[0];
-    for (std::size_t row = 1; row <= firstShown.size(); ++row) {
-      if (row < firstShown.size() && (firstShown[row] == first || row - top < kFewestRows)) {
-        first = std::min(first, firstShown[row]);
-        continue;
-      }
-      const Rect band{area.x, area.y + static_cast<float>(top), area.width, static_cast<float>(row - top)};
-      DrawFrom(frame, band, first, canvas);
-      if (row < firstShown.size()) first = firstShown[row];
-      top = row;
-    }
+    if (!area.IsEmpty()) DrawArea(frame, area, canvas);
   }
   drawn.Forget();
 }
 
-void SoftwareRenderer::DrawFrom(const Reaching& frame, const Rect& area, std::ptrdiff_t first, Canvas canvas) {
-  const auto [left, top, width, height] = area;
-  if (first == kBackground) {
-    const Pixel background = ToPixel(frame.frame.background);
-    for (int y = static_cast<int>(top); y < static_cast<int>(top + height); ++y) {
-      FillRow(canvas.Row(y) + static_cast<int>(left), static_cast<int>(width), background);
-    }
-  }
-  for (std::size_t i = 0; i < frame.frame.quads.size(); ++i) {
+void SoftwareRenderer::DrawArea(const Reaching& frame, const Rect& area, Canvas canvas) {
+  const auto left = static_cast<int>(area.x);
+  const auto right = static_cast<int>(area.x + area.width);
+  covered.assign(static_cast<std::size_t>(area.height), {left, left});
+  laid.clear();
+  hidden.clear();
+  // From the top down, each quad is given what those above it cover of its rows.
+  for (std::size_t i = frame.frame.quads.size(); i-- > 0;) {
     Quad quad = frame.frame.quads[i];
     // Beyond its reach a quad would draw nothing anyway.
     quad.clip = frame.reaches[i].Intersection(area);
     if (quad.clip.IsEmpty()) continue;
-    if (static_cast<std::ptrdiff_t>(i) >= first) {
-      DrawKept(quad, canvas);
-    } else if (const std::optional<Level> level = LevelOf(quad)) {
-      drawn.Pass(quad, level->revision, level->pixels, canvas);
-    }
-  }
-}
-
-void SoftwareRenderer::FindFirstShown(const Reaching& frame, const Rect& area, Canvas canvas) {
-  const auto rows = static_cast<std::size_t>(area.height);
-  firstShown.assign(rows, kBackground);
-  std::size_t uncovered = rows;
-  for (std::size_t i = frame.frame.quads.size(); i-- > 0 && uncovered > 0;) {
-    const Rect reach = frame.reaches[i].Intersection(area);
-    if (reach.IsEmpty() || reach.x != area.x || reach.width != area.width) continue;
-    Quad quad = frame.frame.quads[i];
-    quad.clip = reach;
     const std::optional<Level> level = LevelOf(quad);
     if (!level) continue;
-    covered.assign(static_cast<std::size_t>(reach.height), 0);
-    drawn.MarkCovered(quad, level->revision, level->pixels, canvas, covered);
-    const auto from = static_cast<std::size_t>(reach.y - area.y);
-    for (std::size_t row = 0; row < covered.size(); ++row) {
-      if (!covered[row] || firstShown[from + row] != kBackground) continue;
-      firstShown[from + row] = static_cast<std::ptrdiff_t>(i);
-      --uncovered;
+    const std::span<Pixmap::Columns> rows(covered.data() + static_cast<std::ptrdiff_t>(quad.clip.y - area.y),
+                                          static_cast<std::size_t>(quad.clip.height));
+    const auto [clipLeft, clipRight] =
+        Pixmap::Columns{static_cast<int>(quad.clip.x), static_cast<int>(quad.clip.x + quad.clip.width)};
+    const bool isHidden = std::ranges::all_of(
+        rows, [&](const Pixmap::Columns& above) { return above.left <= clipLeft && above.right >= clipRight; });
+    laid.push_back({quad, *level, hidden.size(), isHidden});
+    if (isHidden) continue;
+    hidden.insert(hidden.end(), rows.begin(), rows.end());
+    drawn.AddOpaque(quad, level->revision, level->pixels, canvas, rows);
+  }
+  const Pixel background = ToPixel(frame.frame.background);
+  for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
+    const Pixmap::Columns above = covered[static_cast<std::size_t>(y - static_cast<int>(area.y))];
+    AroundHidden(left, right, above, [&](int from, int to) { FillRow(canvas.Row(y) + from, to - from, background); });
+  }
+  for (auto quad = laid.rbegin(); quad != laid.rend(); ++quad) {
+    const auto [drawing, level, firstHidden, isHidden] = *quad;
+    if (isHidden) {
+      drawn.Pass(drawing, level.revision, level.pixels, canvas);
+    } else {
+      drawn.Rasterise(drawing, level.revision, level.pixels, canvas,
+                      Hidden(hidden).subspan(firstHidden, static_cast<std::size_t>(drawing.clip.height)));
     }
   }
 }

@@ -53,21 +53,26 @@ class SoftwareRenderer : public Renderer {
   std::optional<Level> LevelOf(const Quad& quad);
   // The same, through the pictures kept from the drawings before.
   void DrawKept(const Quad& quad, Canvas canvas);
-  // Draws the area from the quad `first` of the frame up, or from the background up for kBackground.
-  void DrawFrom(const Reaching& frame, const Rect& area, std::ptrdiff_t first, Canvas canvas);
-  // Finds, for each row of the area, the first quad of the frame that shows in it: nothing that lies below one that
-  // covers the row all across with opaque pixels shows through, the background included. kBackground for a row that
-  // none covers.
-  void FindFirstShown(const Reaching& frame, const Rect& area, Canvas canvas);
-  static constexpr std::ptrdiff_t kBackground = -1;
+  // Nothing shows through wholly opaque pixels, so each quad is drawn over the area only where those of the quads
+  // above it leave room, as their kept pictures show, and the background only where all of them do.
+  void DrawArea(const Reaching& frame, const Rect& area, Canvas canvas);
 
   std::map<TextureId, Texture> textures;
   DrawnPictures drawn;
   TextureId lastId = kNoTexture;
   std::int64_t updates = 0;
-  std::vector<Rect> bands;                 // of a quad
-  std::vector<std::ptrdiff_t> firstShown;  // of each row of an area
-  std::vector<std::uint8_t> covered;       // of the rows of an area, by a quad
+  std::vector<Rect> bands;  // of a quad
+  // Of an area, as it is drawn: what the quads above cover of each row, and the quads from the top down, with what
+  // those above each cover of its rows, unless they cover them all.
+  struct Laid {
+    Quad quad;
+    Level level;
+    std::size_t firstHidden;  // in `hidden`
+    bool isHidden;
+  };
+  std::vector<Pixmap::Columns> covered;
+  std::vector<Laid> laid;
+  std::vector<Pixmap::Columns> hidden;
 };
 
 }  // namespace nocturo
