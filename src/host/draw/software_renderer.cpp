@@ -66,9 +66,9 @@ void SoftwareRenderer::DrawArea(const Reaching& frame, const Rect& area, Canvas 
     drawn.AddOpaque(quad, level->revision, level->pixels, canvas, rows);
   }
   const Pixel background = ToPixel(frame.frame.background);
-  for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
-    const Pixmap::Columns above = covered[static_cast<std::size_t>(y - static_cast<int>(area.y))];
-    AroundHidden(left, right, above, [&](int from, int to) { FillRow(canvas.Row(y) + from, to - from, background); });
+  for (std::size_t row = 0; row < covered.size(); ++row) {
+    Pixel* line = canvas.Row(static_cast<int>(area.y) + static_cast<int>(row));
+    AroundHidden(left, right, covered[row], [&](int from, int to) { FillRow(line + from, to - from, background); });
   }
   for (auto quad = laid.rbegin(); quad != laid.rend(); ++quad) {
     const auto [drawing, level, firstHidden, isHidden] = *quad;
