@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <random>
 
@@ -123,6 +124,40 @@ TEST(Blend, EveryWayOfMarkingFlatTexelsFindsThoseAlikeWithTheirNeighboursAndNoMo
       std::vector<std::uint64_t> bits(expected.size(), kGuard);
       mark(upper.data(), lower.data(), columns, bits.data());
       ASSERT_EQ(bits, expected) << name << ": " << columns << " columns";
+    }
+  }
+}
+
+// Straight colours become premultiplied ones, to within the rounding; a clear pixel is all zero and an opaque one keeps
+// its colours exactly, as the drawing relies on.
+TEST(Blend, EveryWayOfReadingABitmapGivesTheSamePixelsWeighedByAlpha) {
+  const auto ways = EveryWay(ToPixels, ToPixelsPortable, SSE2_WAY(ToPixelsSse2));
+  constexpr Pixel kGuard = 0x5a5a5a5a;
+  constexpr unsigned kAlphas[] = {0, 1, 127, 128, 254, 255};
+  std::mt19937 random(13);
+  for (int count = 0; count <= 13; ++count) {
+    std::vector<std::uint8_t> bytes;
+    for (int x = 0; x < count; ++x) {
+      for (int colour = 0; colour < 3; ++colour) bytes.push_back(static_cast<std::uint8_t>(random()));
+      bytes.push_back(static_cast<std::uint8_t>(kAlphas[random() % std::size(kAlphas)]));
+    }
+    std::vector<Pixel> first;
+    for (const auto& [name, read] : ways) {
+      std::vector<Pixel> pixels(count + 1, kGuard);
+      read(bytes.data(), count, pixels.data());
+      ASSERT_EQ(pixels[count], kGuard) << name << ": " << count << " pixels";
+      for (int x = 0; x < count; ++x) {
+        const unsigned alpha = bytes[4 * x + 3];
+        ASSERT_EQ(pixels[x] >> 24, alpha) << name;
+        for (const int colour : {0, 1, 2}) {
+          const int shift = 16 - 8 * colour;  // red lands in the third byte, blue in the first
+          const int wanted = bytes[4 * x + colour] * static_cast<int>(alpha) / 255;
+          const int apart = std::abs(static_cast<int>(pixels[x] >> shift & 0xff) - wanted);
+          ASSERT_LE(apart, alpha == 0 || alpha == 255 ? 0 : 1) << name << ": pixel " << x << " of " << count;
+        }
+      }
+      if (first.empty()) first = pixels;
+      ASSERT_EQ(pixels, first) << name << ": " << count << " pixels";
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "host/draw/blend.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cwchar>
 
 #if defined(__SSE2__)
@@ -40,6 +41,14 @@ void TintRowPortable(Pixel* row, int count, Pixel tint) {
 
 void BlendRowPortable(const Pixel* __restrict source, Pixel* __restrict target, int count) {
   for (int x = 0; x < count; ++x) target[x] = Over(source[x], target[x]);
+}
+
+void ToPixelsPortable(const std::uint8_t* bytes, std::size_t count, Pixel* pixels) {
+  for (std::size_t i = 0; i < count; ++i) {
+    Pixel straight = 0;
+    std::memcpy(&straight, bytes + sizeof(Pixel) * i, sizeof straight);
+    pixels[i] = Premultiplied(SwapRedAndBlue(straight));
+  }
 }
 
 #if defined(__SSE2__)
@@ -91,6 +100,33 @@ void TintRowSse2(Pixel* row, int count, Pixel tint) {
   for (; x < count; ++x) row[x] = Tinted(row[x], tint);
 }
 
+// Four pixels at a time, each channel widened to 16 bits: red and blue change places, and every colour is weighed by
+// alpha + 1 and shifted down, which is Premultiplied's sum for every alpha, 0 and 255 too.
+void ToPixelsSse2(const std::uint8_t* bytes, std::size_t count, Pixel* pixels) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i one = _mm_set1_epi16(1);
+  const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000));
+  constexpr int kBlueGreenRedAlpha = 0b11'00'01'10;
+  constexpr int kAlphaEverywhere = 0b11'11'11'11;
+  const auto ours = [](__m128i channels) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(channels, kBlueGreenRedAlpha), kBlueGreenRedAlpha);
+  };
+  const auto weights = [&](__m128i channels) {
+    return _mm_add_epi16(_mm_shufflehi_epi16(_mm_shufflelo_epi16(channels, kAlphaEverywhere), kAlphaEverywhere), one);
+  };
+  std::size_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const __m128i straight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + sizeof(Pixel) * i));
+    const __m128i low = ours(_mm_unpacklo_epi8(straight, zero));
+    const __m128i high = ours(_mm_unpackhi_epi8(straight, zero));
+    const __m128i weighed = _mm_packus_epi16(_mm_srli_epi16(_mm_mullo_epi16(low, weights(low)), 8),
+                                             _mm_srli_epi16(_mm_mullo_epi16(high, weights(high)), 8));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i),
+                     _mm_or_si128(_mm_andnot_si128(alpha, weighed), _mm_and_si128(alpha, straight)));
+  }
+  ToPixelsPortable(bytes + sizeof(Pixel) * i, count - i, pixels + i);
+}
+
 // Four columns at a time, each compared whole with its neighbours.
 void MarkFlatRowSse2(const Pixel* upper, const Pixel* lower, int columns, std::uint64_t* bits) {
   const auto load = [](const Pixel* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
@@ -124,6 +160,14 @@ void TintRow(Pixel* row, int count, Pixel tint) {
   TintRowSse2(row, count, tint);
 #else
   TintRowPortable(row, count, tint);
+#endif
+}
+
+void ToPixels(const std::uint8_t* bytes, std::size_t count, Pixel* pixels) {
+#if defined(__SSE2__)
+  ToPixelsSse2(bytes, count, pixels);
+#else
+  ToPixelsPortable(bytes, count, pixels);
 #endif
 }
 

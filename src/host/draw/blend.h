@@ -82,17 +82,21 @@ void FillRow(Pixel* target, int count, Pixel pixel);
 // Tinted, for each pixel of a row.
 void TintRow(Pixel* row, int count, Pixel tint);
 
+// From a bitmap's bytes, four to a pixel, red first and not premultiplied.
+void ToPixels(const std::uint8_t* bytes, std::size_t count, Pixel* pixels);
 // Sets the bit of each of `columns` columns of a pair of rows, in words of 64 from the first, where that texel, the
 // one after it and the two below them are alike, as AreAlike tells, and clears it elsewhere.
 void MarkFlatRow(const Pixel* upper, const Pixel* lower, int columns, std::uint64_t* bits);
 
-// BlendRow, TintRow and MarkFlatRow are the fastest of these.
+// BlendRow, TintRow, ToPixels and MarkFlatRow are the fastest of these.
 void BlendRowPortable(const Pixel* source, Pixel* target, int count);
 void TintRowPortable(Pixel* row, int count, Pixel tint);
+void ToPixelsPortable(const std::uint8_t* bytes, std::size_t count, Pixel* pixels);
 void MarkFlatRowPortable(const Pixel* upper, const Pixel* lower, int columns, std::uint64_t* bits);
 #if defined(__SSE2__)
 void BlendRowSse2(const Pixel* source, Pixel* target, int count);
 void TintRowSse2(Pixel* row, int count, Pixel tint);
+void ToPixelsSse2(const std::uint8_t* bytes, std::size_t count, Pixel* pixels);
 void MarkFlatRowSse2(const Pixel* upper, const Pixel* lower, int columns, std::uint64_t* bits);
 #endif
 

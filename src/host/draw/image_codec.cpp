@@ -108,7 +108,10 @@ std::optional<Bitmap> DecodeImage(std::string_view bytes, int maxPixels) {
   SdlHandle<SDL_Surface> surface;
   if (bytes.starts_with(kPngSignature)) surface.reset(LoadPng(bytes, maxPixels));
   if (bytes.starts_with(kJpegSignature)) surface.reset(LoadJpeg(bytes, maxPixels));
-  if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  // Pictures with alpha come from the decoder in these bytes already, and a conversion would only copy them.
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!surface) return std::nullopt;
 
   // Rows of four-byte pixels have no padding.

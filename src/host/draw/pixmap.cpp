@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 
+#include "host/draw/blend.h"
+
 namespace nocturo {
 namespace {
 
@@ -12,14 +14,14 @@ constexpr Pixel kOpaque = 0xff000000;
 // NOLINTNEXTLINE(bugprone-incorrect-roundings): it is never negative, and lround would cost a call for each pixel.
 Pixel ToByte(float share) { return static_cast<Pixel>(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f); }
 
+}  // namespace
+
 Pixel Premultiplied(Pixel straight) {
   const unsigned alpha = straight >> 24;
   if (alpha == 255) return straight;
   if (alpha == 0) return 0;
   return (Narrow(Mix(0, Widen(straight), alpha + 1)) & ~kOpaque) | alpha << 24;
 }
-
-}  // namespace
 
 Pixel ToPixel(Color color) {
   return Premultiplied(ToByte(color.b) | ToByte(color.g) << 8 | ToByte(color.r) << 16 | ToByte(color.a) << 24);
@@ -35,12 +37,6 @@ ShownBox ShownAcross(std::span<const Pixmap::Columns> shown, int first, int last
     box.bottom = row + 1;
   }
   return box;
-}
-
-void ToPixels(const std::uint8_t* bytes, std::size_t count, Pixel* pixels) {
-  if (count == 0) return;
-  std::memcpy(pixels, bytes, count * sizeof(Pixel));
-  for (std::size_t i = 0; i < count; ++i) pixels[i] = Premultiplied(SwapRedAndBlue(pixels[i]));
 }
 
 Pixmap::Pixmap(const Bitmap& bitmap) : Pixmap(bitmap.width, bitmap.height) {

@@ -16,8 +16,8 @@ using Pixel = std::uint32_t;
 static_assert(std::endian::native == std::endian::little);
 
 Pixel ToPixel(Color color);
-// From a bitmap's bytes, four to a pixel.
-void ToPixels(const std::uint8_t* bytes, std::size_t count, Pixel* pixels);
+// A pixel of straight colours, in our order, with each colour multiplied by its alpha.
+Pixel Premultiplied(Pixel straight);
 // A bitmap's four bytes, red first, read as one number have red and blue the other way round.
 constexpr Pixel SwapRedAndBlue(Pixel pixel) {
   return (pixel & 0xff00ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
