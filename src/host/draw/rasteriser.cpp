@@ -481,16 +481,16 @@ void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* text
     if (isStill) standing.push_back(&picture);
     keptBytes += picture.Bytes();
   }
-  const PixelBox box = PixelBox(picture.left, picture.top, picture.left + picture.width, picture.top + picture.height)
-                           .Within(Target(quad, canvas));
+  const PixelBox clip = Target(quad, canvas);
+  const PixelBox box =
+      PixelBox(picture.left, picture.top, picture.left + picture.width, picture.top + picture.height).Within(clip);
   if (box.IsEmpty()) return;
-  const int clipTop = Target(quad, canvas).top;
   for (int y = box.top; y < box.bottom; ++y) {
     const int row = y - picture.top;
     Pixel* target = canvas.Row(y) + picture.left;
     const std::span<const Run> runs(picture.runs.data() + picture.firstRuns[row],
                                     picture.runs.data() + picture.firstRuns[row + 1]);
-    AroundHidden(box.left, box.right, HiddenIn(hidden, y - clipTop), [&](int from, int to) {
+    AroundHidden(box.left, box.right, HiddenIn(hidden, y - clip.top), [&](int from, int to) {
       const int clipLeft = from - picture.left;
       const int clipRight = to - picture.left;
       // A row's runs lie from left to right, so those that the clip takes in come together, and are found by halves.
