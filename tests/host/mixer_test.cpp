@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
+#include <limits>
+#include <random>
 #include <thread>
 
 #include "support/process.h"
@@ -123,6 +126,50 @@ TEST_F(MixerTest, DecodesMusicWholeAndStartsAtOnce) {
   for (std::size_t i = 0; i < expected.size(); ++i) {
     ASSERT_NEAR(heard[i].left, expected[i].left, kStep) << i;
     ASSERT_NEAR(heard[i].right, expected[i].right, kStep) << i;
+  }
+}
+
+// Rows of every length up to a few vectors, so that each way's tail is met; samples beyond full scale, halves of a
+// step, and what is not a number among them.
+TEST(Frames16Test, EveryWayOfKeepingMusicGivesTheSameFramesRoundedToTheNearestStep) {
+  constexpr float kStep = 1.0f / 32767;
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  const std::vector<std::pair<float, std::int16_t>> known = {
+      {0.0f, 0},           {-0.0f, 0},         {1.0f, 32767},        {-1.0f, -32767},        {1.5f, 32767},
+      {-7.0f, -32767},     {kInfinity, 32767}, {-kInfinity, -32767}, {0.5f * kStep, 0},      {1.5f * kStep, 2},
+      {-2.5f * kStep, -2}, {0.49f * kStep, 0}, {0.51f * kStep, 1},   {std::nanf(""), -32767}};
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> loudness(-1.2f, 1.2f);
+  for (std::size_t count = 0; count <= 40; ++count) {
+    std::vector<float> left(count);
+    std::vector<float> right(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      left[i] = (i + count) % 3 == 0 ? known[(i + count) % known.size()].first : loudness(random);
+      right[i] = i % 2 == 0 ? known[(i * 5 + count) % known.size()].first : loudness(random);
+    }
+    std::vector<Frame16> portable(count);
+    ToFrames16Portable(left.data(), right.data(), count, portable.data());
+    for (std::size_t i = 0; i < count; ++i) {
+      for (const auto& [sample, step] :
+           {std::pair{left[i], portable[i].left}, std::pair{right[i], portable[i].right}}) {
+        const auto expected = std::ranges::find_if(known, [&](const auto& pair) {
+          return std::bit_cast<std::uint32_t>(pair.first) == std::bit_cast<std::uint32_t>(sample);
+        });
+        if (expected != known.end()) {
+          EXPECT_EQ(step, expected->second) << sample;
+        } else {
+          EXPECT_NEAR(step * kStep, std::clamp(sample, -1.0f, 1.0f), kStep / 2 * 1.01f) << sample;
+        }
+      }
+    }
+#if defined(__SSE2__)
+    std::vector<Frame16> sse2(count);
+    ToFrames16Sse2(left.data(), right.data(), count, sse2.data());
+    for (std::size_t i = 0; i < count; ++i) {
+      EXPECT_EQ(sse2[i].left, portable[i].left) << count << " " << i;
+      EXPECT_EQ(sse2[i].right, portable[i].right) << count << " " << i;
+    }
+#endif
   }
 }
 

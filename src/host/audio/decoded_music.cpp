@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace nocturo {
 namespace {
 
@@ -10,14 +14,50 @@ constexpr std::size_t kPiece = 8192;  // frames; between two, the thread looks w
 constexpr std::size_t kDecodedFirst = kSampleRate / 2;
 constexpr float kFullScale = 32767;
 
+// As the processor's own minimum and maximum do it, so that the two ways agree on what is not a number.
 std::int16_t ToSample(float value) {
-  return static_cast<std::int16_t>(std::lrint(std::clamp(value, -1.0f, 1.0f) * kFullScale));
+  const float above = value > -1.0f ? value : -1.0f;
+  const float within = above < 1.0f ? above : 1.0f;
+  return static_cast<std::int16_t>(std::lrint(within * kFullScale));
 }
 
 }  // namespace
 
+void ToFrames16Portable(const float* left, const float* right, std::size_t count, Frame16* frames) {
+  for (std::size_t i = 0; i < count; ++i) frames[i] = {ToSample(left[i]), ToSample(right[i])};
+}
+
+#if defined(__SSE2__)
+// Eight frames at a time. The conversion rounds as lrint does, to the nearest and halves to even.
+void ToFrames16Sse2(const float* left, const float* right, std::size_t count, Frame16* frames) {
+  const __m128 below = _mm_set1_ps(-1.0f);
+  const __m128 above = _mm_set1_ps(1.0f);
+  const __m128 scale = _mm_set1_ps(kFullScale);
+  const auto steps = [&](const float* samples) {
+    const __m128 within = _mm_min_ps(_mm_max_ps(_mm_loadu_ps(samples), below), above);
+    return _mm_cvtps_epi32(_mm_mul_ps(within, scale));
+  };
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m128i lefts = _mm_packs_epi32(steps(left + i), steps(left + i + 4));
+    const __m128i rights = _mm_packs_epi32(steps(right + i), steps(right + i + 4));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(frames + i), _mm_unpacklo_epi16(lefts, rights));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(frames + i + 4), _mm_unpackhi_epi16(lefts, rights));
+  }
+  ToFrames16Portable(left + i, right + i, count - i, frames + i);
+}
+#endif
+
+void ToFrames16(const float* left, const float* right, std::size_t count, Frame16* frames) {
+#if defined(__SSE2__)
+  ToFrames16Sse2(left, right, count, frames);
+#else
+  ToFrames16Portable(left, right, count, frames);
+#endif
+}
+
 DecodedMusic::DecodedMusic(const std::filesystem::path& file)
-    : stream(file), length(stream.Length()), frames(std::make_unique_for_overwrite<Frame[]>(length)) {
+    : stream(file), length(stream.Length()), frames(std::make_unique_for_overwrite<Frame16[]>(length)) {
   bool goesOn = true;
   while (goesOn && decoded < kDecodedFirst) goesOn = DecodePiece();
   if (goesOn) {
@@ -28,12 +68,16 @@ DecodedMusic::DecodedMusic(const std::filesystem::path& file)
 }
 
 bool DecodedMusic::DecodePiece() {
-  const std::size_t start = decoded.load(std::memory_order_relaxed);
-  scratch.resize(std::min(kPiece, length - start));
-  const std::size_t filled = stream.Read(scratch);
-  for (std::size_t i = 0; i < filled; ++i) frames[start + i] = {ToSample(scratch[i].left), ToSample(scratch[i].right)};
-  decoded.store(start + filled, std::memory_order_release);
-  return filled == scratch.size() && start + filled < length;
+  std::size_t filled = decoded.load(std::memory_order_relaxed);
+  const std::size_t end = std::min(filled + kPiece, length);
+  while (filled < end) {
+    const OggStream::Channels read = stream.ReadChannels(end - filled);
+    if (read.count == 0) break;
+    ToFrames16(read.left, read.right, read.count, frames.get() + filled);
+    filled += read.count;
+  }
+  decoded.store(filled, std::memory_order_release);
+  return filled == end && filled < length;
 }
 
 void DecodedMusic::DecodeRest(const std::stop_token& stop) {
@@ -46,7 +90,7 @@ std::size_t DecodedMusic::Read(std::size_t position, std::span<AudioFrame> out) 
   const std::size_t end = decoded.load(std::memory_order_acquire);
   const std::size_t count = position < end ? std::min(out.size(), end - position) : 0;
   for (std::size_t i = 0; i < count; ++i) {
-    const Frame& frame = frames[position + i];
+    const Frame16& frame = frames[position + i];
     out[i] = {static_cast<float>(frame.left) / kFullScale, static_cast<float>(frame.right) / kFullScale};
   }
   return count;

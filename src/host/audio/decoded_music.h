@@ -4,11 +4,24 @@
 #include <cstdint>
 #include <memory>
 #include <thread>
-#include <vector>
 
 #include "host/audio/ogg_stream.h"
 
 namespace nocturo {
+
+// A frame of music as it is kept: each channel in steps of 1/32767 of full scale.
+struct Frame16 {
+  std::int16_t left;
+  std::int16_t right;
+};
+
+// Frames of the channels, each sample held to full scale and rounded to the nearest step, halves to even; anything
+// that is not a number is taken as far below. ToFrames16 is the fastest of these, which give the same frames.
+void ToFrames16(const float* left, const float* right, std::size_t count, Frame16* frames);
+void ToFrames16Portable(const float* left, const float* right, std::size_t count, Frame16* frames);
+#if defined(__SSE2__)
+void ToFrames16Sse2(const float* left, const float* right, std::size_t count, Frame16* frames);
+#endif
 
 // A piece of music, decoded by a thread of its own into frames that are kept for as long as it plays. The sound
 // device's thread then only copies frames, and music that goes round is not decoded again. Its first half second is
@@ -25,19 +38,13 @@ class DecodedMusic {
   bool EndsBy(std::size_t position) const;
 
  private:
-  struct Frame {
-    std::int16_t left;
-    std::int16_t right;
-  };
-
   // Answers whether the music goes on beyond it.
   bool DecodePiece();
   void DecodeRest(const std::stop_token& stop);
 
   OggStream stream;
   std::size_t length;
-  std::unique_ptr<Frame[]> frames;
-  std::vector<AudioFrame> scratch;  // the decoding thread's own
+  std::unique_ptr<Frame16[]> frames;
   std::atomic<std::size_t> decoded = 0;
   std::atomic<bool> isComplete = false;
   std::jthread decoding;  // last, so that it has stopped before the rest goes

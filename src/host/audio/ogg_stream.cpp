@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 
 #include "host/file_storage.h"
@@ -32,13 +33,19 @@ std::size_t OggStream::Length() const { return std::max<ogg_int64_t>(ov_pcm_tota
 std::size_t OggStream::Read(std::span<AudioFrame> frames) {
   std::size_t filled = 0;
   while (filled < frames.size()) {
-    float** channels = nullptr;
-    const long count = ov_read_float(decoder.get(), &channels, static_cast<int>(frames.size() - filled), nullptr);
-    if (count <= 0) break;
-    const float* right = channels[ov_info(decoder.get(), -1)->channels > 1 ? 1 : 0];
-    for (long i = 0; i < count; ++i) frames[filled++] = {channels[0][i], right[i]};
+    const Channels read = ReadChannels(frames.size() - filled);
+    if (read.count == 0) break;
+    for (std::size_t i = 0; i < read.count; ++i) frames[filled++] = {read.left[i], read.right[i]};
   }
   return filled;
+}
+
+OggStream::Channels OggStream::ReadChannels(std::size_t most) {
+  float** channels = nullptr;
+  const int asked = static_cast<int>(std::min<std::size_t>(most, std::numeric_limits<int>::max()));
+  const long count = asked > 0 ? ov_read_float(decoder.get(), &channels, asked, nullptr) : 0;
+  if (count <= 0) return {};
+  return {channels[0], channels[ov_info(decoder.get(), -1)->channels > 1 ? 1 : 0], static_cast<std::size_t>(count)};
 }
 
 }  // namespace nocturo

@@ -31,6 +31,15 @@ class OggStream {
   // Fills the frames that follow those read before, and answers how many there were: fewer only at the end.
   std::size_t Read(std::span<AudioFrame> frames);
 
+  // The next frames as the decoder holds them, a channel at a time, until the next read: at most `most`, and often
+  // fewer; none only at the end. A file of one channel gives it as both.
+  struct Channels {
+    const float* left = nullptr;
+    const float* right = nullptr;
+    std::size_t count = 0;
+  };
+  Channels ReadChannels(std::size_t most);
+
  private:
   std::string bytes;
   std::unique_ptr<OggVorbis_File> decoder;
