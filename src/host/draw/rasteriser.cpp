@@ -389,6 +389,19 @@ class QuadScan {
 
 PixelBox Target(const Quad& quad, Canvas canvas) { return PixelBox(quad.clip).Within(Whole(canvas)); }
 
+// Laying a kept picture on a window mostly waits for the window's pixels: the display server has read them since the
+// last frame, from another processor's cache. The rows a few below the one being laid are asked for first, so that
+// their lines come in together rather than one by one.
+constexpr int kRowsAhead = 3;
+constexpr std::ptrdiff_t kCacheLine = 64;  // bytes
+
+void FetchEarly(const Pixel* row, int left, int right) {
+  const auto* end = reinterpret_cast<const char*>(row + right);
+  for (const auto* line = reinterpret_cast<const char*>(row + left); line < end; line += kCacheLine) {
+    __builtin_prefetch(line);
+  }
+}
+
 // The hidden columns of a row, from the clip's top.
 Pixmap::Columns HiddenIn(Hidden hidden, int row) { return hidden.empty() ? Pixmap::Columns{0, 0} : hidden[row]; }
 
@@ -488,6 +501,7 @@ void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* text
   for (int y = box.top; y < box.bottom; ++y) {
     const int row = y - picture.top;
     Pixel* target = canvas.Row(y) + picture.left;
+    if (y + kRowsAhead < box.bottom) FetchEarly(canvas.Row(y + kRowsAhead), box.left, box.right);
     const std::span<const Run> runs(picture.runs.data() + picture.firstRuns[row],
                                     picture.runs.data() + picture.firstRuns[row + 1]);
     AroundHidden(box.left, box.right, HiddenIn(hidden, y - clip.top), [&](int from, int to) {
