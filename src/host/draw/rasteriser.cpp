@@ -507,9 +507,13 @@ void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* text
     AroundHidden(box.left, box.right, HiddenIn(hidden, y - clip.top), [&](int from, int to) {
       const int clipLeft = from - picture.left;
       const int clipRight = to - picture.left;
-      // A row's runs lie from left to right, so those that the clip takes in come together, and are found by halves.
-      const auto first = std::partition_point(runs.begin(), runs.end(),
-                                              [&](const Run& run) { return static_cast<int>(run.right) <= clipLeft; });
+      // A row's runs lie from left to right, so those that the clip takes in come together, and are found by halves
+      // unless the clip takes in the first.
+      const auto first = runs.empty() || static_cast<int>(runs.front().right) > clipLeft
+                             ? runs.begin()
+                             : std::partition_point(runs.begin(), runs.end(), [&](const Run& run) {
+                                 return static_cast<int>(run.right) <= clipLeft;
+                               });
       for (const Run& run : std::span(first, runs.end())) {
         if (static_cast<int>(run.left) >= clipRight) break;
         const int left = std::max(clipLeft, static_cast<int>(run.left));
