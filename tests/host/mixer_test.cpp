@@ -129,6 +129,21 @@ TEST_F(MixerTest, DecodesMusicWholeAndStartsAtOnce) {
   }
 }
 
+TEST_F(MixerTest, DecodesMusicOnlyAFewSecondsAheadOfWhereItIsRead) {
+  const std::filesystem::path file = folder.Path() / "music.ogg";
+  ASSERT_EQ(MakeTone(file, "30"), 0);
+  const DecodedMusic music(file);
+  const std::size_t later = std::size_t{20} * kSampleRate;
+  Samples frame(1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_EQ(music.Read(later, frame), 0U);
+  EXPECT_FALSE(music.EndsBy(later));
+  // Reading there has asked for it.
+  for (int wait = 0; music.Read(later, frame) == 0 && wait < 5000; ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(music.Read(later, frame), 1U);
+}
+
 // Rows of every length up to a few vectors, so that each way's tail is met; samples beyond full scale, halves of a
 // step, and what is not a number among them.
 TEST(Frames16Test, EveryWayOfKeepingMusicGivesTheSameFramesRoundedToTheNearestStep) {

@@ -1,6 +1,7 @@
 #include "host/audio/decoded_music.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #if defined(__SSE2__)
@@ -12,6 +13,12 @@ namespace {
 
 constexpr std::size_t kPiece = 8192;  // frames; between two, the thread looks whether it is to stop
 constexpr std::size_t kDecodedFirst = kSampleRate / 2;
+// Once fewer frames than the least are decoded beyond the furthest read, the thread decodes until there are the most:
+// a few times a minute, so that its code and tables come into the caches seldom.
+constexpr std::size_t kLeastAhead = std::size_t{4} * kSampleRate;
+constexpr std::size_t kMostAhead = std::size_t{12} * kSampleRate;
+// How often a thread that is far enough ahead looks again.
+constexpr std::chrono::milliseconds kLookAgain{500};
 constexpr float kFullScale = 32767;
 
 // As the processor's own minimum and maximum do it, so that the two ways agree on what is not a number.
@@ -81,12 +88,22 @@ bool DecodedMusic::DecodePiece() {
 }
 
 void DecodedMusic::DecodeRest(const std::stop_token& stop) {
-  while (!stop.stop_requested() && DecodePiece()) {
+  std::unique_lock lock(waiting);
+  bool goesOn = true;
+  while (goesOn && !stop.stop_requested()) {
+    // Only a stop wakes it early; the reader does not wait for it.
+    if (!pause.wait_for(lock, stop, kLookAgain, [&] { return !IsAhead(kLeastAhead); })) continue;
+    while (goesOn && !stop.stop_requested() && !IsAhead(kMostAhead)) goesOn = DecodePiece();
   }
   isComplete.store(true, std::memory_order_release);
 }
 
+bool DecodedMusic::IsAhead(std::size_t frames) const {
+  return decoded.load(std::memory_order_relaxed) >= furthestRead.load(std::memory_order_relaxed) + frames;
+}
+
 std::size_t DecodedMusic::Read(std::size_t position, std::span<AudioFrame> out) const {
+  if (position > furthestRead.load(std::memory_order_relaxed)) furthestRead.store(position, std::memory_order_relaxed);
   const std::size_t end = decoded.load(std::memory_order_acquire);
   const std::size_t count = position < end ? std::min(out.size(), end - position) : 0;
   for (std::size_t i = 0; i < count; ++i) {
