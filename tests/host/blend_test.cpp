@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <random>
+
+#include "support/every_way.h"
 
 namespace nocturo {
 namespace {
@@ -34,20 +35,6 @@ std::vector<Pixel> AwkwardSources(std::mt19937& random, int count) {
   }
   return pixels;
 }
-
-// Each way of doing one thing, by name: the fastest, the plain C++ one, and the processor's own where it has one.
-template <typename Signature>
-std::vector<std::pair<const char*, std::function<Signature>>> EveryWay(Signature* fastest, Signature* portable,
-                                                                       Signature* own) {
-  std::vector<std::pair<const char*, std::function<Signature>>> ways = {{"fastest", fastest}, {"portable", portable}};
-  if (own) ways.emplace_back("the processor's own", own);
-  return ways;
-}
-#if defined(__SSE2__)
-#define SSE2_WAY(way) (way)
-#else
-#define SSE2_WAY(way) nullptr
-#endif
 
 TEST(Blend, EveryWayGivesTheSamePixelsAtAnyLengthAndStartAndLeavesTheRestAlone) {
   const auto ways = EveryWay(BlendRow, BlendRowPortable, SSE2_WAY(BlendRowSse2));

@@ -10,6 +10,7 @@
 #include <random>
 #include <thread>
 
+#include "support/every_way.h"
 #include "support/process.h"
 #include "support/test_game.h"
 
@@ -147,6 +148,7 @@ TEST_F(MixerTest, DecodesMusicOnlyAFewSecondsAheadOfWhereItIsRead) {
 // Rows of every length up to a few vectors, so that each way's tail is met; samples beyond full scale, halves of a
 // step, and what is not a number among them.
 TEST(Frames16Test, EveryWayOfKeepingMusicGivesTheSameFramesRoundedToTheNearestStep) {
+  const auto ways = EveryWay(ToFrames16, ToFrames16Portable, SSE2_WAY(ToFrames16Sse2));
   constexpr float kStep = 1.0f / 32767;
   constexpr float kInfinity = std::numeric_limits<float>::infinity();
   const std::vector<std::pair<float, std::int16_t>> known = {
@@ -162,29 +164,28 @@ TEST(Frames16Test, EveryWayOfKeepingMusicGivesTheSameFramesRoundedToTheNearestSt
       left[i] = (i + count) % 3 == 0 ? known[(i + count) % known.size()].first : loudness(random);
       right[i] = i % 2 == 0 ? known[(i * 5 + count) % known.size()].first : loudness(random);
     }
-    std::vector<Frame16> portable(count);
-    ToFrames16Portable(left.data(), right.data(), count, portable.data());
-    for (std::size_t i = 0; i < count; ++i) {
-      for (const auto& [sample, step] :
-           {std::pair{left[i], portable[i].left}, std::pair{right[i], portable[i].right}}) {
-        const auto expected = std::ranges::find_if(known, [&](const auto& pair) {
-          return std::bit_cast<std::uint32_t>(pair.first) == std::bit_cast<std::uint32_t>(sample);
-        });
-        if (expected != known.end()) {
-          EXPECT_EQ(step, expected->second) << sample;
-        } else {
-          EXPECT_NEAR(step * kStep, std::clamp(sample, -1.0f, 1.0f), kStep / 2 * 1.01f) << sample;
+    std::vector<Frame16> first;
+    for (const auto& [name, keep] : ways) {
+      std::vector<Frame16> frames(count);
+      keep(left.data(), right.data(), count, frames.data());
+      for (std::size_t i = 0; i < count; ++i) {
+        for (const auto& [sample, step] : {std::pair{left[i], frames[i].left}, std::pair{right[i], frames[i].right}}) {
+          const auto expected = std::ranges::find_if(known, [&](const auto& pair) {
+            return std::bit_cast<std::uint32_t>(pair.first) == std::bit_cast<std::uint32_t>(sample);
+          });
+          if (expected != known.end()) {
+            EXPECT_EQ(step, expected->second) << name << ": " << sample;
+          } else {
+            EXPECT_NEAR(step * kStep, std::clamp(sample, -1.0f, 1.0f), kStep / 2 * 1.01f) << name << ": " << sample;
+          }
         }
       }
+      if (first.empty()) first = frames;
+      for (std::size_t i = 0; i < count; ++i) {
+        EXPECT_EQ(frames[i].left, first[i].left) << name << ": " << count << " " << i;
+        EXPECT_EQ(frames[i].right, first[i].right) << name << ": " << count << " " << i;
+      }
     }
-#if defined(__SSE2__)
-    std::vector<Frame16> sse2(count);
-    ToFrames16Sse2(left.data(), right.data(), count, sse2.data());
-    for (std::size_t i = 0; i < count; ++i) {
-      EXPECT_EQ(sse2[i].left, portable[i].left) << count << " " << i;
-      EXPECT_EQ(sse2[i].right, portable[i].right) << count << " " << i;
-    }
-#endif
   }
 }
 
