@@ -158,6 +158,7 @@ TEST(InputShapeTest, AThingThatTakesPressesOnWhatItDrawsLeavesTheRestOfItsBoxToW
   TestGame game(ComponentsWith<Probe>(),
                 {{"pictures.tsv", pictures + "disc\t-100\t-100\t200\t200\n"}, {"pictures/disc.png", DiscPicture()}});
   game.OpenXml(R"xml(<scene><Probe/><object rect="0 0 640 1136" tap="Probe.Note(floor)"/>
+    <object name="neighbour" picture="disc" at="215 300" shown="false" tap="Probe.Note(neighbour)"/>
     <object name="boss" picture="disc" at="300 300" hitDrawn="true" tap="Probe.Note(boss)"/></scene>)xml");
   Probe::TakeDiary();
   Object& boss = game.Get("boss");
@@ -166,20 +167,26 @@ TEST(InputShapeTest, AThingThatTakesPressesOnWhatItDrawsLeavesTheRestOfItsBoxToW
   const struct {
     float scale;
     Vec2 offset;  // from the middle
+    bool hasNeighbour;
     const char* lands;
   } presses[] = {
-      {1, {0, 0}, "Probe.boss"},
-      {1, {edge + 16, 0}, "Probe.boss"},
-      {1, {0, -edge - 14}, "Probe.boss"},
-      {1, Vec2{1, 1} * (diagonal * (edge + 16)), "Probe.boss"},
-      {1, {edge + 24, 0}, "Probe.floor"},  // on the faint shadow, which is not drawn
-      {1, Vec2{1, 1} * (diagonal * (edge + 24)), "Probe.floor"},
-      {1, {-95, -95}, "Probe.floor"},  // the picture's corner
-      {2, {2 * edge + 16, 0}, "Probe.boss"},
-      {2, {2 * edge + 24, 0}, "Probe.floor"},  // a fingertip on the screen, whatever the scale
+      {1, {0, 0}, false, "Probe.boss"},
+      {1, {edge + 16, 0}, false, "Probe.boss"},
+      {1, {0, -edge - 16}, false, "Probe.boss"},
+      {1, Vec2{1, 1} * (diagonal * (edge + 16)), false, "Probe.boss"},
+      {1, {edge + 24, 0}, false, "Probe.floor"},  // on the faint shadow, which is not drawn
+      {1, Vec2{1, 1} * (diagonal * (edge + 24)), false, "Probe.floor"},
+      {1, {-95, -95}, false, "Probe.floor"},  // the picture's corner
+      {2, {2 * edge + 16, 0}, false, "Probe.boss"},
+      {2, {2 * edge + 24, 0}, false, "Probe.floor"},  // a fingertip on the screen, whatever the scale
+      // The neighbour below, whose box covers the boss's left half, draws as far as 45 units left of the boss's middle.
+      {1, {-edge - 10, 0}, true, "Probe.neighbour"},
+      {1, {-edge - 2, 0}, true, "Probe.boss"},
+      {1, {-edge + 10, 0}, true, "Probe.boss"},
   };
   for (const auto& press : presses) {
     boss.scale = {press.scale, press.scale};
+    game.Get("neighbour").SetShown(press.hasNeighbour);
     game.Tap(Vec2{300, 300} + press.offset);
     EXPECT_THAT(Probe::TakeDiary(), ElementsAre(press.lands))
         << "at scale " << press.scale << ", " << press.offset.x << " " << press.offset.y << " from the middle";

@@ -54,13 +54,17 @@ std::vector<Ref<Object>> TouchedBy(const Object& dragged, const BoxTrigger& trig
 }  // namespace
 
 Object* PointerRouter::Pick(const std::vector<Placement>& placements, Vec2 position) {
+  Object* beside = nullptr;
   for (const Placement& placement : std::views::reverse(placements)) {
-    if (TakesPresses(placement) && placement.clip.Contains(position) &&
-        placement.object->Get<Image>()->TakesPressAt(placement.transform, position)) {
+    if (!TakesPresses(placement) || !placement.clip.Contains(position)) continue;
+    const Image& image = *placement.object->Get<Image>();
+    const Image::Press press = image.PressAt(placement.transform, position);
+    if (press == Image::Press::kOn && (!beside || image.DrawsAt(placement.transform, position))) {
       return placement.object;
     }
+    if (press == Image::Press::kBeside && !beside) beside = placement.object;
   }
-  return nullptr;
+  return beside;
 }
 
 Object* PointerRouter::TapTarget(Object* hit) {

@@ -21,11 +21,7 @@ void Image::Describe(Schema<Image>& is) {
 
 namespace {
 
-// A fingertip in the object's own units, for a press whose distance to what is drawn counts along the longer axis.
-float FingertipWithin(const Transform& transform) {
-  const float scale = std::max(transform.xAxis.Length(), transform.yAxis.Length());
-  return std::min(Image::kFingertip / scale, DrawnShape::kReach);
-}
+float ScaleOf(const Transform& transform) { return std::max(transform.xAxis.Length(), transform.yAxis.Length()); }
 
 }  // namespace
 
@@ -39,7 +35,7 @@ Rect Image::HitBox() const {
   if (hitDrawn) {
     const Rect box = Box();
     if (box.IsEmpty() || transform.IsFlat() || !picture) return {};
-    const float reach = FingertipWithin(transform);
+    const float reach = kFingertip / ScaleOf(transform);
     return {box.x - reach, box.y - reach, box.width + 2 * reach, box.height + 2 * reach};
   }
   const Rect box = hitBox.value_or(Box());
@@ -47,17 +43,28 @@ Rect Image::HitBox() const {
   return box.AtLeast({kLeastHitSize.x / transform.xAxis.Length(), kLeastHitSize.y / transform.yAxis.Length()});
 }
 
-bool Image::TakesPressAt(const Transform& transform, Vec2 position) const {
+Image::Press Image::PressAt(const Transform& transform, Vec2 position) const {
   const Vec2 local = transform.Inverse().Apply(position);
-  if (!HitBox().Contains(local)) return false;
-  if (!hitDrawn) return true;
+  if (!HitBox().Contains(local)) return Press::kMissed;
+  if (!hitDrawn) return Press::kOn;
+  const float distance = DistanceToDrawn(transform, local);
+  return distance <= 0 ? Press::kOn : distance <= kFingertip ? Press::kBeside : Press::kMissed;
+}
+
+bool Image::DrawsAt(const Transform& transform, Vec2 position) const {
+  const Vec2 local = transform.Inverse().Apply(position);
+  if (!picture) return solid && Box().Contains(local);
+  return DistanceToDrawn(transform, local) <= 0;
+}
+
+float Image::DistanceToDrawn(const Transform& transform, Vec2 local) const {
   // Into the picture's own units, where it is drawn at another size.
   const Rect box = Box();
   const Rect own = picture.Box();
   const Vec2 stretch{own.width / box.width, own.height / box.height};
-  const Vec2 inPicture = own.Corner() + (local - box.Corner()) * stretch;
-  const float fingertip = FingertipWithin(transform) * std::min(stretch.x, stretch.y);
-  return picture.Shape().DistanceTo(inPicture) <= fingertip;
+  const float distance = picture.Shape().DistanceTo(own.Corner() + (local - box.Corner()) * stretch);
+  // Counted along the axis that the picture is drawn largest on, so that no press beyond a fingertip lands.
+  return distance * ScaleOf(transform) / std::min(stretch.x, stretch.y);
 }
 
 void Image::Draw(Painter& painter) {

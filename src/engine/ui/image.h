@@ -31,10 +31,18 @@ class Image : public Component {
   Rect Box() const;
   // Where it may take presses.
   Rect HitBox() const;
-  // Whether a press at the point, in design units, lands on it where it is placed so.
-  bool TakesPressAt(const Transform& transform, Vec2 position) const;
+
+  enum class Press { kMissed, kOn, kBeside };  // beside: within a fingertip of what it draws, but not on it
+  // How a press at the point, in design units, meets it where it is placed so.
+  Press PressAt(const Transform& transform, Vec2 position) const;
+  // Whether it draws at the point at least half opaque.
+  bool DrawsAt(const Transform& transform, Vec2 position) const;
 
   void Draw(Painter& painter) override;
+
+ private:
+  // From a point in its own units to what its picture draws, in units of the screen.
+  float DistanceToDrawn(const Transform& transform, Vec2 local) const;
 };
 
 }  // namespace nocturo
