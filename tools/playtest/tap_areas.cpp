@@ -336,7 +336,7 @@ bool Survey::Draws(const Object& taker, std::size_t cell) {
   const Object* drawn = placements[owners.cells[cell]].object;
   if (IsWithin(drawn, taker)) return true;
   if (const auto area = standsFor.find(drawn); area != standsFor.end() && area->second == &taker) return true;
-  for (const Object* group = drawn->Parent(); group; group = group->Parent()) {
+  for (const Object* group = drawn; group; group = group->Parent()) {
     if (group->tag == kDrawnAsOne && IsWithin(&taker, *group)) return true;
   }
   auto [bare, isNew] = bareAreas.try_emplace(&taker, false);
