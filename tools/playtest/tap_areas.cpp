@@ -182,7 +182,7 @@ class Survey {
   Grid Judge();
   std::optional<Fault> JudgeCell(int column, int row, Object* hit);
   bool IsNear(int column, int row, const Object* taker);
-  bool Draws(const Object& taker, std::size_t cell);
+  bool Draws(const Object& taker, const Object& drawn) const;
   std::vector<std::string> Report(const Grid& faults);
   Object* TapTargetOf(Object* object);
   int Reach(float units) const;
@@ -206,7 +206,6 @@ class Survey {
 
   std::vector<Fault> kinds;
   std::map<const Object*, std::vector<bool>> nearThings;  // for each cell: within kMargin of what a taker draws
-  std::map<const Object*, bool> bareAreas;                // tap areas with no picture of their own anywhere
   std::set<const Object*> backdrops;                      // the rooms' own pictures
 };
 
@@ -329,34 +328,61 @@ void Survey::Route() {
   }
 }
 
-// Whether the cell shows what the taker draws: its own pictures, one that its unseen area stands for, or any picture
-// of a group drawn as one thing that it belongs to. A tap area with no picture of its own stands for what the room
-// paints under it.
-bool Survey::Draws(const Object& taker, std::size_t cell) {
-  const Object* drawn = placements[owners.cells[cell]].object;
-  if (IsWithin(drawn, taker)) return true;
-  if (const auto area = standsFor.find(drawn); area != standsFor.end() && area->second == &taker) return true;
-  for (const Object* group = drawn; group; group = group->Parent()) {
+// Whether the picture is what the taker draws: one of its own, one that its unseen area stands for, or any picture of
+// a group drawn as one thing that it belongs to.
+bool Survey::Draws(const Object& taker, const Object& drawn) const {
+  if (IsWithin(&drawn, taker)) return true;
+  if (const auto area = standsFor.find(&drawn); area != standsFor.end() && area->second == &taker) return true;
+  for (const Object* group = &drawn; group; group = group->Parent()) {
     if (group->tag == kDrawnAsOne && IsWithin(&taker, *group)) return true;
   }
-  auto [bare, isNew] = bareAreas.try_emplace(&taker, false);
-  if (isNew) {
-    bare->second = !const_cast<Object&>(taker).Search([](Object& object) {
-      const Image* image = object.Get<Image>();
-      return image && (image->picture || image->solid);
-    });
-  }
-  return bare->second && backdrops.contains(drawn) && TapTargetOf(hits[cell]) == &taker;
+  return false;
 }
 
-// Whether what `taker` draws lies within kMargin of the cell.
+// Whether what `taker` draws lies within kMargin of the cell. A tap area with no picture of its own anywhere stands for
+// what the room paints under it.
 bool Survey::IsNear(int column, int row, const Object* taker) {
   auto [known, isNew] = nearThings.try_emplace(taker);
   std::vector<bool>& near = known->second;
   if (isNew) {
-    std::vector<bool> own(owners.cells.size(), false);
-    for (std::size_t i = 0; i < own.size(); ++i) own[i] = owners.cells[i] >= 0 && Draws(*taker, i);
-    near = Grow(own, owners.columns, owners.rows, Reach(kMargin));
+    const bool isBare = !const_cast<Object*>(taker)->Search([](Object& object) {
+      const Image* image = object.Get<Image>();
+      return image && (image->picture || image->solid);
+    });
+    // Only where presses reach the taker is it asked, so only that part of the screen is looked at.
+    int left = owners.columns, top = owners.rows, right = -1, bottom = -1;
+    for (int r = 0; r < owners.rows; ++r) {
+      for (int c = 0; c < owners.columns; ++c) {
+        Object* hit = hits[owners.Index(c, r)];
+        if (hit && (hit == taker || TapTargetOf(hit) == taker)) {
+          left = std::min(left, c), top = std::min(top, r), right = std::max(right, c), bottom = std::max(bottom, r);
+        }
+      }
+    }
+    const int reach = Reach(kMargin);
+    left = std::max(0, left - reach), top = std::max(0, top - reach);
+    right = std::min(owners.columns - 1, right + reach), bottom = std::min(owners.rows - 1, bottom + reach);
+    const int columns = std::max(0, right - left + 1), rows = std::max(0, bottom - top + 1);
+    std::map<int, bool> draws;  // by placement
+    std::vector<bool> own(static_cast<std::size_t>(columns) * rows, false);
+    for (int r = 0; r < rows; ++r) {
+      for (int c = 0; c < columns; ++c) {
+        const std::size_t i = owners.Index(left + c, top + r);
+        const int owner = owners.cells[i];
+        if (owner < 0) continue;
+        const Object& drawn = *placements[owner].object;
+        const auto [answer, isFirst] = draws.try_emplace(owner, false);
+        if (isFirst) answer->second = Draws(*taker, drawn);
+        own[static_cast<std::size_t>(r) * columns + c] =
+            answer->second || (isBare && backdrops.contains(&drawn) && TapTargetOf(hits[i]) == taker);
+      }
+    }
+    const std::vector<bool> grown = Grow(own, columns, rows, reach);
+    near.assign(owners.cells.size(), false);
+    for (int r = 0; r < rows; ++r) {
+      for (int c = 0; c < columns; ++c)
+        near[owners.Index(left + c, top + r)] = grown[static_cast<std::size_t>(r) * columns + c];
+    }
   }
   return near[owners.Index(column, row)];
 }
