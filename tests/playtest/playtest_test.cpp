@@ -137,14 +137,15 @@ TEST_F(PlaytestTest, WritesShotsFilmsAndPages) {
   }
 }
 
-// A tappable icon, with what the case sets on it and what it lays over it.
-std::string TapAreaScene(const std::string& target, const std::string& above) {
+// A tappable icon, with what the case sets on it, lays over it and, if it is the room's own picture, under it.
+std::string TapAreaScene(const std::string& target, const std::string& above, const std::string& below = "") {
   return fmt::format(R"(<scene>
+  {}
   <object name="target" picture="app_icon" at="320 560" tap="MaskedWindow.Show" {}/>
   {}
   <object name="mask" rect="0 0 640 1136" hit="false"><MaskedWindow/></object>
 </scene>)",
-                     target, above);
+                     below, target, above);
 }
 
 // A button with a picture of its own and a tap area as `rect` around it.
@@ -154,6 +155,24 @@ std::string Button(const std::string& rect) {
       rect);
 }
 
+// The room's own picture, with the plant and the cupboards painted into it.
+const std::string kBackdrop = R"(<object name="room" picture="st07_page1"/>)";
+
+// A bare tap area over the bottom left of the room.
+const std::string kArea = R"(<object name="area" rect="20 900 200 200" tap="MaskedWindow.Hide"/>)";
+
+// The faults that --check-tap-areas finds in a scene, as playtest reports them; empty if it finds none.
+std::string TapAreaFaults(const std::string& scene, const std::string& option = "") {
+  const FixtureContent content(scene);
+  ReplaceFile(content.Path() / "script.txt", "press target\n");
+  std::vector<std::string> command = {kPlaytest, "--content", content.Path(), "--check-tap-areas"};
+  if (!option.empty()) command.push_back(option);
+  command.push_back(content.Path() / "script.txt");
+  const ProcessResult result = RunProcess(command);
+  EXPECT_EQ(result.exitCode, result.errors.empty() ? 0 : 1) << result.errors;
+  return result.errors;
+}
+
 TEST(TapAreaCheck, FindsPicturesThatTakeNoPressesAndPressesThatPassThrough) {
   const std::string sticker = R"(<object name="sticker" picture="app_icon" at="400 560"/>)";
   const struct {
@@ -161,34 +180,70 @@ TEST(TapAreaCheck, FindsPicturesThatTakeNoPressesAndPressesThatPassThrough) {
     std::string above;
     std::string option;
     std::string fault;  // none when empty
+    std::string below;
   } cases[] = {
       {"", "", "", ""},
-      {R"(hitBox="-80 -80 80 160")", "", "",
-       "target (app_icon) takes the presses on 49% of what it shows; in 320 482 78 156 they reach nothing"},
+      {R"(hitBox="-80 -80 80 160")", "", "", "a press on target (app_icon) in 320 482 78 156 reaches nothing"},
       {"", sticker, "", "a press on sticker (app_icon) in 322 482 78 156 reaches target (app_icon)"},
       {"", sticker, "--see-through=sticker", ""},
       {"", R"(<object name="sticker" picture="app_icon" at="400 560" hit="true"/>)", "", ""},
       {"", R"(<object name="panel" rect="0 0 640 1136" hit="true"/>)", "", ""},
+      // A strip narrower than a finger over the icon still lets presses through to it.
+      {"", R"(<object name="strip" fill="#333355" rect="-7 -70 14 140" at="320 560"/>)", "",
+       "a press on strip in 314 490 14 140 reaches target (app_icon), which lies behind it"},
+      // A tap area that leaves out a strip of a large picture lets it open the door behind.
+      {R"(rect="-300 -300 600 600")",
+       R"(<object name="poster" fill="#ffcc88" rect="-270 -120 540 240" at="320 560" hitBox="-246 -120 516 240"
+           tap="MaskedWindow.Hide"/>)",
+       "", "a press on poster in 50 440 24 240 reaches target (app_icon)"},
       // A button's unseen tap area, in front, reaches over a sticker far from the button's own picture, or only a
-      // finger's slip from it.
+      // finger's slip from it; whether the two are loose or in one group.
       {"", R"(<object name="sticker" picture="app_icon" at="160 300"/>)" + Button("-220 -80 300 160"), "",
-       "a press on sticker (app_icon) in 180 222 58 156 reaches the tap area of button, far from what it draws"},
+       "a press on sticker (app_icon) in 180 222 58 156 reaches the tap area of button, more than 18 units from what "
+       "it draws"},
+      {"",
+       R"(<object><object name="sticker" picture="app_icon" at="160 300"/>)" + Button("-220 -80 300 160") + "</object>",
+       "", "a press on sticker (app_icon) in 180 222 58 156 reaches the tap area of button"},
       {"", R"(<object name="sticker" picture="app_icon" at="250 300"/>)" + Button("-96 -80 192 160"), "", ""},
+      // Unless the room says that the group is drawn as one thing, such as a mat.
+      {"",
+       R"(<object tag="drawn-as-one"><object name="sticker" picture="app_icon" at="160 300"/>)" +
+           Button("-220 -80 300 160") + "</object>",
+       "", ""},
+      // Nor may it reach far over what the room paints into its own picture, or a picture's box over the room where
+      // the picture draws nothing.
+      {"", Button("-260 -80 340 160"), "",
+       "a press on room (st07_page1) in 140 220 174 160 reaches the tap area of button", kBackdrop},
+      {"", R"(<object name="boss" picture="c11_boss11" at="320 900" tap="MaskedWindow.Hide"/>)", "",
+       "a press on room (st07_page1) in 220 550 330 366 reaches the tap area of boss (c11_boss11)", kBackdrop},
+      // A bare tap area stands for what the room paints under it, and for a picture that it lies over, but not for
+      // one that it only reaches into.
+      {"", kArea, "", "", kBackdrop},
+      {"", R"(<object name="sticker" picture="app_icon" at="120 1000"/>)" + kArea, "", "", kBackdrop},
+      {"", R"(<object name="sticker" picture="app_icon" at="260 1000"/>)" + kArea, "",
+       "a press on sticker (app_icon) in 182 942 38 136 reaches the tap area of area", kBackdrop},
   };
-  for (const auto& [target, above, option, fault] : cases) {
-    SCOPED_TRACE(target + above + option);
-    const FixtureContent content(TapAreaScene(target, above));
-    ReplaceFile(content.Path() / "script.txt", "press target\n");
-    std::vector<std::string> command = {kPlaytest, "--content", content.Path(), "--check-tap-areas"};
-    if (!option.empty()) command.push_back(option);
-    command.push_back(content.Path() / "script.txt");
-    const ProcessResult result = RunProcess(command);
+  for (const auto& [target, above, option, fault, below] : cases) {
+    SCOPED_TRACE(target + above + option + below);
+    const std::string faults = TapAreaFaults(TapAreaScene(target, above, below), option);
     if (fault.empty()) {
-      EXPECT_EQ(result.exitCode, 0) << result.errors;
+      EXPECT_EQ(faults, "");
     } else {
-      EXPECT_THAT(result.errors, HasSubstr(fault));
+      EXPECT_THAT(faults, HasSubstr(fault));
     }
   }
+}
+
+TEST(TapAreaCheck, FindsWhatIsDrawnOverAClue) {
+  const std::string bubble = R"(<object name="bubble" picture="st20_wish_vine" at="200 300"/>)";
+  const std::string hand = R"(<object name="hand" picture="app_icon" at="240 300" hit="true"/>)";
+  EXPECT_THAT(TapAreaFaults(TapAreaScene("", bubble + hand)),
+              HasSubstr("the clue bubble (st20_wish_vine) is covered by hand (app_icon) in 162 238 130 140"));
+  // Drawn over what moves, or with words of its own, it is seen whole.
+  EXPECT_EQ(TapAreaFaults(TapAreaScene("", hand + bubble)), "");
+  EXPECT_EQ(TapAreaFaults(TapAreaScene("", R"(<object name="bubble" picture="st20_wish_vine" at="200 300">
+      <object text="!" at="0 -20"/><object picture="app_icon" scale="0.2"/></object>)")),
+            "");
 }
 
 }  // namespace

@@ -80,6 +80,18 @@ TEST_F(BakerTest, ReferencesResolveInTheSheetThatMakesThem) {
   EXPECT_THAT((std::vector{row.At(8, 8), row.At(25, 8), row.At(48, 14)}), ElementsAre(kRed, kGreen, kBlue));
 }
 
+TEST_F(BakerTest, ListsThePicturesThatDrawAClueHoweverDeep) {
+  WriteSheet("parts/shapes.svg", R"(<g id="balloon" data-clue=""><rect width="9" height="9" fill="#f00"/></g>
+      <g id="wrapped"><use href="#balloon"/></g><rect id="plain" width="9" height="9"/>)");
+  WriteSheet("a.svg", R"(<symbol id="thinker" viewBox="0 0 9 9"><g><use href="#wrapped"/></g></symbol>
+      <symbol id="card" viewBox="0 0 9 9" data-clue=""/><symbol id="chair" viewBox="0 0 9 9"><use href="#plain"/></symbol>
+      <symbol id="bare" viewBox="0 0 9 9"><rect width="9" height="9" fill="#f00"/></symbol>)");
+  Bake();
+
+  EXPECT_EQ(ReadWholeFile(out / "clues.txt"), "card\nthinker\n");
+  EXPECT_EQ(Picture("thinker").pixels, Picture("bare").pixels);
+}
+
 TEST_F(BakerTest, BakesOnlyWhatChangedAndRemovesWhatIsGone) {
   WriteSheet("parts/shapes.svg", R"(<rect id="tile" width="9" height="9" fill="#f00"/>)");
   WriteSheet("a.svg", R"(<symbol id="user" viewBox="0 0 9 9"><use href="#tile"/></symbol>

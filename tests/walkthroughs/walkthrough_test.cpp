@@ -62,14 +62,14 @@ const std::map<std::string, std::vector<std::string>> kSeeThrough = {
     {"stage24", {"obj_aircleaner2/scent"}},
 };
 
-// Before each action of a script, a tappable thing in sight takes the presses on nearly all that it draws, no press on
-// a picture reaches another thing behind it, and none reaches a thing in front only by a tap area that stretches far
-// past what that thing draws. Tolerances, as playtest/tap_areas.cpp sets them: a picture is seen where it is at least
-// half opaque, so shadows and glows are not; a fault counts where it fills a square of 16 units, so outlines and edges
-// do not; a thing takes 95% of what it shows; an unseen tap area may stray 24 units past its thing's picture, enough
-// for the least tap area of 72 units around a thing of 24, over the room's own pictures (half the screen or more) as
-// far as it likes, and over the thing or group that it is part of; what a full-screen tint or a tap area over 90% of
-// the screen lies on is out of play; and the pictures named above let presses through.
+// Before each action of a script, a tappable thing in sight takes the presses on what it draws, no press on a picture
+// reaches another thing behind it, no tap area reaches more than a fingertip's margin past what its thing draws, and
+// nothing in the room is drawn over a clue. Tolerances, as playtest/tap_areas.cpp sets them: a picture is seen where
+// it is at least half opaque, so shadows and glows are not; a press may land 18 units from what a thing draws, half
+// the smallest thing that a room asks a player to tap; a fault counts where it reaches more than 4 units in from its
+// edges, so outlines and antialiasing do not; a bare tap area stands for what the room paints under it, and one in a
+// group tagged "drawn-as-one" for the whole group; what a full-screen tint or a tap area over 90% of the screen lies
+// on is out of play; and the pictures named above let presses through.
 class TapAreas : public testing::TestWithParam<std::string> {};
 
 TEST_P(TapAreas, CoverWhatIsDrawn) {

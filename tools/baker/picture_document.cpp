@@ -41,7 +41,7 @@ class Assembler {
       const std::string_view name = attribute.name();
       if (name == "href" || name == "xlink:href") {
         copy.append_attribute("href") = Resolve(attribute.value(), element).c_str();
-      } else if (name != "id" && !(isSymbol && (name == "viewBox" || name == "data-small"))) {
+      } else if (name != "id" && name != "data-clue" && !(isSymbol && (name == "viewBox" || name == "data-small"))) {
         copy.append_attribute(attribute.name()) = ResolveUrls(attribute.value(), element).c_str();
       }
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -40,6 +41,7 @@ struct Picture {
   std::string name;
   ArtElement symbol;
   ViewBox box;
+  bool isClue = false;
 
   fs::path File(const fs::path& out) const { return out / "pictures" / (name + ".png"); }
 };
@@ -58,6 +60,21 @@ ViewBox ReadViewBox(const ArtElement& symbol) {
   return box;
 }
 
+// Whether the element, or what it draws by reference, is marked `data-clue`: a balloon, a hint's finger.
+bool DrawsClue(const ArtLibrary& library, const ArtElement& element, std::set<pugi::xml_node>& seen) {
+  if (!seen.insert(element.node).second) return false;
+  if (element.node.attribute("data-clue")) return true;
+  const std::string_view reference = element.node.attribute("href").value();
+  if (reference.starts_with('#')) {
+    const std::optional<ArtElement> target = library.Find(reference.substr(1), *element.sheet);
+    if (target && DrawsClue(library, *target, seen)) return true;
+  }
+  for (pugi::xml_node child : element.node.children()) {
+    if (child.type() == pugi::node_element && DrawsClue(library, {element.sheet, child}, seen)) return true;
+  }
+  return false;
+}
+
 std::vector<Picture> ListPictures(const ArtLibrary& library, Problems& problems) {
   std::vector<Picture> pictures;
   for (const auto& entry : library.Symbols()) {
@@ -65,7 +82,8 @@ std::vector<Picture> ListPictures(const ArtLibrary& library, Problems& problems)
       const auto& [name, symbol] = entry;
       if (name.empty() || name.find_first_of("/@\t") != name.npos) Fail(symbol, "expected an id without '/' or '@'");
       const ViewBox box = ReadViewBox(symbol);
-      pictures.push_back({std::string(name), symbol, box});
+      std::set<pugi::xml_node> seen;
+      pictures.push_back({std::string(name), symbol, box, DrawsClue(library, symbol, seen)});
       if (const pugi::xml_attribute small = symbol.node.attribute("data-small")) {
         if (!(small.as_double() > 0)) Fail(symbol, "expected data-small=\"WIDTH\"");
         pictures.push_back({fmt::format("{}@small", name), symbol, box.ScaledToWidth(small.as_double())});
@@ -107,14 +125,17 @@ void BakePictures(const fs::path& content, const fs::path& out, int jobs) {
                     [&](const Picture& picture) { baked += BakePicture(picture, library, out, stamps); });
   if (baked > 0) fmt::print("pictures: baked {} of {}\n", baked.load(), pictures.size());
 
-  std::string table;
+  std::string table, clues;
   std::set<fs::path> files;
   for (const Picture& picture : pictures) {
     const auto& [x, y, width, height] = picture.box;
     table += fmt::format("{}\t{:g}\t{:g}\t{:g}\t{:g}\n", picture.name, x, y, width, height);
+    if (picture.isClue) clues += picture.name + "\n";
     files.insert(picture.File(out));
   }
   WriteIfChanged(out / "pictures.tsv", table);
+  // For the playtest's check that nothing in a room is drawn over a clue.
+  WriteIfChanged(out / "clues.txt", clues);
 
   // Pictures of a sheet with a passing fault are not stale: keeping them spares baking them all again.
   problems.ThrowIfAny();

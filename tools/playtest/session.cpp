@@ -1,6 +1,7 @@
 #include "playtest/session.h"
 
 #include <span>
+#include <sstream>
 
 #include "app/components.h"
 #include "host/app_lifecycle.h"
@@ -18,6 +19,14 @@ Vec2 ParseDirection(const std::string& word) {
   if (word == "up") return {0, -1};
   if (word == "down") return {0, 1};
   throw PlayFailure("expected left, right, up or down, but saw \"{}\"", word);
+}
+
+// The pictures of clues, as the baker lists them.
+std::set<std::string> ReadClues(const Storage& storage) {
+  std::set<std::string> clues;
+  std::istringstream lines(storage.ReadContent("clues.txt").value_or(""));
+  for (std::string line; std::getline(lines, line);) clues.insert(line);
+  return clues;
 }
 
 int Count(int number) {
@@ -74,7 +83,8 @@ void Session::Open(const std::string& scene) {
 
 void Session::CheckTapAreas() {
   if (IsMasked()) return;
-  const std::vector<std::string> faults = TapAreaCheck(engine, host.renderer, seeThrough).Faults();
+  if (!clues) clues = ReadClues(host.GetStorage());
+  const std::vector<std::string> faults = TapAreaCheck(engine, host.renderer, seeThrough, *clues).Faults();
   if (!faults.empty()) {
     throw PlayFailure("expected the tap areas in scene {} to cover what is drawn, but {}", ActiveSceneName(),
                       fmt::join(faults, "; "));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <set>
 
 #include "host/headless_host.h"
 #include "playtest/expectations.h"
@@ -51,6 +53,7 @@ class Session {
 
   HeadlessHost host;
   std::vector<std::string> seeThrough;
+  std::optional<std::set<std::string>> clues;  // read at the first check
   Engine engine;
   Player player{engine};
   Expectations expectations{engine, host.speaker, player};

@@ -19,21 +19,21 @@ namespace {
 constexpr unsigned kOpaque = 128;
 // Presses are tried at every other window pixel.
 constexpr int kStep = 2;
-// A fault counts only where it fills a square this wide, in design units: an outline, an antialiased edge or the
-// corner of a round thing that strays over a box by a few units is no fault to a finger.
-constexpr float kPatch = 16;
-// A tappable thing takes the presses on at least this share of what it shows. The rest may go to what stands in
-// front of it with a box a little wider than its picture, as a rectangle around a head of spiky hair must be.
-constexpr float kNearlyAll = 0.95f;
+// How far, in design units, a press may land from what a thing draws and still be meant for it: half the smallest
+// thing that the rooms ask a player to tap (the ball stowed in a drawer, 36 units tall), which is also what the least
+// tap area of 72 units leaves around it. A tap area reaches no further past what its thing draws, whatever lies there.
+constexpr float kMargin = 18;
+// How wide the edge of a picture is, in design units, where antialiasing and outlines leave it unclear whose pixel
+// it is: a fault counts only where it reaches further in than that from every side.
+constexpr float kEdge = 4;
 // A tap area that covers this share of the screen is a panel or a "tap anywhere to go on": what lies below it is out
 // of play, and presses that pictures above it let through are meant for it.
 constexpr float kScreenShare = 0.9f;
-// A tap area with nothing of its own to show may stretch this far, in design units, past what its thing draws and
-// over another picture in front of it: enough for the least tap area around a thing half its size, and a finger's
-// slip, but not for a box that takes the presses on a neighbour's arm.
-constexpr float kStray = 24;
-// A picture that covers this share of the screen is the room itself, over which tap areas stretch as they must.
+// A picture that covers this share of the screen is the room itself.
 constexpr float kBackdropShare = 0.5f;
+// A group with this tag is drawn as one thing, such as a mat or a window: a tap area in it may take the presses on
+// any of its pictures.
+constexpr std::string_view kDrawnAsOne = "drawn-as-one";
 // Cells to a side of the bins in which the things that take presses are sorted, for speed.
 constexpr int kBin = 8;
 
@@ -42,12 +42,18 @@ constexpr int kUnseen = -1;
 // Under a full-screen tint or panel nothing is in play, however faint the tint.
 constexpr int kDimmed = -2;
 
-// A press on what `drawn` draws reaches `taker` instead (null: nothing). `isOwn` when `drawn` takes taps itself.
+// What goes wrong where a press lands on what `drawn` draws.
 struct Fault {
+  enum Kind {
+    kNotTaken,  // `drawn` takes taps, but the press reaches `other` (null: nothing)
+    kBehind,    // the press reaches `other`, which lies behind `drawn`
+    kFar,       // the press reaches the tap area of `other`, in front, far from what `other` draws
+    kCovered,   // `drawn` is a clue, and `other` is drawn over it
+  };
+
+  Kind kind = kNotTaken;
   const Object* drawn = nullptr;
-  const Object* taker = nullptr;
-  bool isOwn = false;
-  bool isOver = false;  // the taker's tap area lies over `drawn`, but its picture does not
+  const Object* other = nullptr;
 
   auto operator<=>(const Fault&) const = default;
 };
@@ -130,23 +136,56 @@ std::vector<int> Solid(const Grid& faults, int reach) {
   return Erode(across, faults.columns, faults.rows, 1, columns, reach);
 }
 
+// Keeps a cell wherever a true one lies within `reach` cells of it, as the crow flies.
+std::vector<bool> Grow(const std::vector<bool>& cells, int columns, int rows, int reach) {
+  // The distance along its row to the nearest true cell, up to reach + 1.
+  std::vector<int> across(cells.size(), reach + 1);
+  for (int row = 0; row < rows; ++row) {
+    const std::size_t first = static_cast<std::size_t>(row) * columns;
+    for (int column = 0, last = -(reach + 1); column < columns; ++column) {
+      if (cells[first + column]) last = column;
+      across[first + column] = std::min(reach + 1, column - last);
+    }
+    for (int column = columns - 1, last = columns + reach; column >= 0; --column) {
+      if (cells[first + column]) last = column;
+      across[first + column] = std::min(across[first + column], last - column);
+    }
+  }
+  std::vector<bool> grown(cells.size(), false);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      for (int other = std::max(0, row - reach); other <= std::min(rows - 1, row + reach); ++other) {
+        const int along = across[static_cast<std::size_t>(other) * columns + column];
+        if (along * along + (other - row) * (other - row) <= reach * reach) {
+          grown[static_cast<std::size_t>(row) * columns + column] = true;
+          break;
+        }
+      }
+    }
+  }
+  return grown;
+}
+
 // One look at the screen.
 class Survey {
  public:
-  Survey(Engine& engine, SoftwareRenderer& renderer, const std::vector<std::string>& seeThrough);
+  Survey(Engine& engine, SoftwareRenderer& renderer, const std::vector<std::string>& seeThrough,
+         const std::set<std::string>& clues);
 
   std::vector<std::string> Faults();
 
  private:
   void SortTakers();
-  void FindOwners(SoftwareRenderer& renderer, const std::vector<std::string>& seeThrough);
+  void FindOwners(SoftwareRenderer& renderer, const std::vector<std::string>& seeThrough,
+                  const std::set<std::string>& clues);
   void Route();
   Grid Judge();
   std::optional<Fault> JudgeCell(int column, int row, Object* hit);
   bool IsNear(int column, int row, const Object* taker);
-  bool IsOnePiece(const Object& drawn, const Object& taker) const;
+  bool Draws(const Object& taker, const Object& drawn) const;
   std::vector<std::string> Report(const Grid& faults);
   Object* TapTargetOf(Object* object);
+  int Reach(float units) const;
 
   const View& view;
   std::vector<const Object*> drawers;
@@ -154,6 +193,7 @@ class Survey {
   const std::vector<Placement> placements;
   std::map<const Object*, int> order;  // in placements
   Grid owners{frame.size, kUnseen};    // by placement, or kUnseen or kDimmed
+  Grid covers{frame.size, kUnseen};    // by placement, where a clue lies below the owner
 
   int binColumns = 0;
   std::vector<std::vector<Placement>> bins;
@@ -165,16 +205,16 @@ class Survey {
   std::map<const Object*, const Object*> standsFor;  // a picture that takes no taps, and the unseen area it shows
 
   std::vector<Fault> kinds;
-  std::map<const Object*, std::pair<int, int>> shares;    // cells drawn, and taken, by tappable things
-  std::map<const Object*, std::vector<bool>> nearThings;  // for each cell: within kStray of what a taker draws
+  std::map<const Object*, std::vector<bool>> nearThings;  // for each cell: within kMargin of what a taker draws
   std::set<const Object*> backdrops;                      // the rooms' own pictures
 };
 
-Survey::Survey(Engine& engine, SoftwareRenderer& renderer, const std::vector<std::string>& seeThrough)
+Survey::Survey(Engine& engine, SoftwareRenderer& renderer, const std::vector<std::string>& seeThrough,
+               const std::set<std::string>& clues)
     : view(engine.view), frame(engine.BuildFrame(&drawers)), placements(PlaceObjects(engine.world.Root(), view)) {
   for (int i = 0; i < static_cast<int>(placements.size()); ++i) order[placements[i].object] = i;
   SortTakers();
-  FindOwners(renderer, seeThrough);
+  FindOwners(renderer, seeThrough, clues);
   Route();
 }
 
@@ -182,6 +222,11 @@ Object* Survey::TapTargetOf(Object* object) {
   const auto [known, isNew] = tapTargets.try_emplace(object, nullptr);
   if (isNew) known->second = PointerRouter::TapTarget(object);
   return known->second;
+}
+
+// So many design units, in cells.
+int Survey::Reach(float units) const {
+  return static_cast<int>(std::lround(units * view.toPixels.xAxis.Length() / kStep));
 }
 
 void Survey::SortTakers() {
@@ -213,8 +258,9 @@ void Survey::SortTakers() {
   }
 }
 
-// Draws quad by quad, as the renderer does, to learn whose picture is seen in each cell.
-void Survey::FindOwners(SoftwareRenderer& renderer, const std::vector<std::string>& seeThrough) {
+// Draws quad by quad, as the renderer does, to learn whose picture is seen in each cell, and which clue lies below it.
+void Survey::FindOwners(SoftwareRenderer& renderer, const std::vector<std::string>& seeThrough,
+                        const std::set<std::string>& clues) {
   const auto letsThrough = [&](const Object& object) {
     for (const Object* above = &object; above; above = above->Parent()) {
       if (std::ranges::any_of(seeThrough, [&](const std::string& name) { return HasPath(*above, name); })) return true;
@@ -222,6 +268,7 @@ void Survey::FindOwners(SoftwareRenderer& renderer, const std::vector<std::strin
     return false;
   };
   const int below = catcher ? order.at(catcher) : -1;
+  Grid clueBelow{frame.size, kUnseen};  // the last clue drawn in each cell
   Pixmap canvas(static_cast<int>(frame.size.x), static_cast<int>(frame.size.y));
   for (std::size_t i = 0; i < frame.quads.size(); ++i) {
     const Object& drawer = *drawers[i];
@@ -231,14 +278,24 @@ void Survey::FindOwners(SoftwareRenderer& renderer, const std::vector<std::strin
     const int owner = order.at(&drawer) < below ? kDimmed : order.at(&drawer);
     const Image* image = drawer.Get<Image>();
     const bool isTint = image && image->stretch;
+    const bool isClue = image && image->picture && clues.contains(image->picture.Name());
+    // Words written on a clue, and what lies in it, are part of it.
+    const bool isPicture = image && (image->picture || image->solid);
     for (int row = FirstCell(box.top); row * kStep < box.bottom; ++row) {
       const Pixel* pixels = canvas.Row(row * kStep);
       for (int column = FirstCell(box.left); column * kStep < box.right; ++column) {
         const unsigned alpha = pixels[column * kStep] >> 24;
         if (alpha >= kOpaque) {
           owners.At(column, row) = owner;
+          if (isClue) clueBelow.At(column, row) = owner;
+          // A panel or tint over the room covers no clue in it.
+          const int clue = clueBelow.At(column, row);
+          const bool isCover =
+              isPicture && !isClue && owner >= 0 && clue >= 0 && !IsWithin(&drawer, *placements[clue].object);
+          covers.At(column, row) = isCover ? clue : kUnseen;
         } else if (alpha > 0 && isTint) {
           owners.At(column, row) = kDimmed;
+          covers.At(column, row) = clueBelow.At(column, row) = kUnseen;
         }
       }
     }
@@ -271,49 +328,60 @@ void Survey::Route() {
   }
 }
 
-// Whether the taker is part of the drawn thing, as a drawer is of its shelf, or of the group that the drawn picture
-// belongs to, as the button is of the copier. The room itself is no such group.
-bool Survey::IsOnePiece(const Object& drawn, const Object& taker) const {
-  if (IsWithin(&taker, drawn)) return true;
-  const Object* group = drawn.Parent();
-  if (!group || !group->Parent() || !IsWithin(&taker, *group)) return false;
-  return std::ranges::none_of(backdrops, [&](const Object* backdrop) { return IsWithin(backdrop, *group); });
+// Whether the picture is what the taker draws: one of its own, one that its unseen area stands for, or any picture of
+// a group drawn as one thing that it belongs to.
+bool Survey::Draws(const Object& taker, const Object& drawn) const {
+  if (IsWithin(&drawn, taker)) return true;
+  if (const auto area = standsFor.find(&drawn); area != standsFor.end() && area->second == &taker) return true;
+  for (const Object* group = &drawn; group; group = group->Parent()) {
+    if (group->tag == kDrawnAsOne && IsWithin(&taker, *group)) return true;
+  }
+  return false;
 }
 
-// Whether what `taker` draws, or a picture that its unseen area stands for, lies within kStray of the cell.
+// Whether what `taker` draws lies within kMargin of the cell. A tap area with no picture of its own anywhere stands for
+// what the room paints under it.
 bool Survey::IsNear(int column, int row, const Object* taker) {
   auto [known, isNew] = nearThings.try_emplace(taker);
   std::vector<bool>& near = known->second;
   if (isNew) {
-    const float unitsPerCell = kStep / view.toPixels.xAxis.Length();
-    const int reach = static_cast<int>(std::lround(kStray / unitsPerCell));
-    std::vector<bool> own(owners.cells.size(), false);
-    std::map<int, bool> belongs;  // by placement
-    for (std::size_t i = 0; i < own.size(); ++i) {
-      const int owner = owners.cells[i];
-      if (owner < 0) continue;
-      const auto [answer, isFirst] = belongs.try_emplace(owner, false);
-      if (isFirst) {
-        const Object* drawn = placements[owner].object;
-        const auto area = standsFor.find(drawn);
-        answer->second = IsWithin(drawn, *taker) || (area != standsFor.end() && area->second == taker);
-      }
-      own[i] = answer->second;
-    }
-    // Grows what it draws by `reach` cells, across and then down.
-    std::vector<bool> across(own.size(), false);
+    const bool isBare = !const_cast<Object*>(taker)->Search([](Object& object) {
+      const Image* image = object.Get<Image>();
+      return image && (image->picture || image->solid);
+    });
+    // Only where presses reach the taker is it asked, so only that part of the screen is looked at.
+    int left = owners.columns, top = owners.rows, right = -1, bottom = -1;
     for (int r = 0; r < owners.rows; ++r) {
-      for (int c = 0, last = -3 * reach - 1; c < owners.columns + reach; ++c) {
-        if (c < owners.columns && own[owners.Index(c, r)]) last = c;
-        if (c - reach >= 0 && c - last <= 2 * reach) across[owners.Index(c - reach, r)] = true;
+      for (int c = 0; c < owners.columns; ++c) {
+        Object* hit = hits[owners.Index(c, r)];
+        if (hit && (hit == taker || TapTargetOf(hit) == taker)) {
+          left = std::min(left, c), top = std::min(top, r), right = std::max(right, c), bottom = std::max(bottom, r);
+        }
       }
     }
-    near.assign(own.size(), false);
-    for (int c = 0; c < owners.columns; ++c) {
-      for (int r = 0, last = -3 * reach - 1; r < owners.rows + reach; ++r) {
-        if (r < owners.rows && across[owners.Index(c, r)]) last = r;
-        if (r - reach >= 0 && r - last <= 2 * reach) near[owners.Index(c, r - reach)] = true;
+    const int reach = Reach(kMargin);
+    left = std::max(0, left - reach), top = std::max(0, top - reach);
+    right = std::min(owners.columns - 1, right + reach), bottom = std::min(owners.rows - 1, bottom + reach);
+    const int columns = std::max(0, right - left + 1), rows = std::max(0, bottom - top + 1);
+    std::map<int, bool> draws;  // by placement
+    std::vector<bool> own(static_cast<std::size_t>(columns) * rows, false);
+    for (int r = 0; r < rows; ++r) {
+      for (int c = 0; c < columns; ++c) {
+        const std::size_t i = owners.Index(left + c, top + r);
+        const int owner = owners.cells[i];
+        if (owner < 0) continue;
+        const Object& drawn = *placements[owner].object;
+        const auto [answer, isFirst] = draws.try_emplace(owner, false);
+        if (isFirst) answer->second = Draws(*taker, drawn);
+        own[static_cast<std::size_t>(r) * columns + c] =
+            answer->second || (isBare && backdrops.contains(&drawn) && TapTargetOf(hits[i]) == taker);
       }
+    }
+    const std::vector<bool> grown = Grow(own, columns, rows, reach);
+    near.assign(owners.cells.size(), false);
+    for (int r = 0; r < rows; ++r) {
+      for (int c = 0; c < columns; ++c)
+        near[owners.Index(left + c, top + r)] = grown[static_cast<std::size_t>(r) * columns + c];
     }
   }
   return near[owners.Index(column, row)];
@@ -324,48 +392,50 @@ std::optional<Fault> Survey::JudgeCell(int column, int row, Object* hit) {
   Object* drawn = placements[owner].object;
   const Object* taker = TapTargetOf(hit);
   const Object* own = TapTargetOf(drawn);
-  // A thing's own picture, the parts of it that take presses, and what its unseen area shows are the thing.
+  const bool isInFront = hit && order.at(hit) > owner;
+  // A thing's own picture, the parts of it that take presses, and what its unseen area shows are the thing. What lies
+  // in or on it may take the presses on it, and so may a thing in front whose tap area reaches a margin past what it
+  // draws.
   if (own && inPlay.contains(own) && (own == drawn || TakesHits(*drawn) || IsUnseenArea(*own))) {
-    auto& [drawnCells, takenCells] = shares[own];
-    ++drawnCells;
-    // What lies in or on a thing may take the presses around it.
-    if (taker && IsWithin(taker, *own)) {
-      ++takenCells;
-      return std::nullopt;
-    }
-    return Fault{own, taker ? taker : hit, true};
+    const Object* other = taker ? taker : hit;
+    if (taker && IsWithin(taker, *own)) return std::nullopt;
+    if (other && isInFront && IsNear(column, row, other)) return std::nullopt;
+    return Fault{Fault::kNotTaken, own, other};
   }
   // Any other picture, such as a thought bubble, hands its presses on to what lies behind it: that may only be the
   // thing that it belongs to, or the unseen area that stands for it.
   if (!taker || taker == own || hit == catcher || IsWithin(drawn, *taker)) return std::nullopt;
   const auto area = standsFor.find(drawn);
   if (area != standsFor.end() && area->second == taker) return std::nullopt;
-  if (owner > order.at(hit)) return Fault{drawn, taker, false};
-  // A thing in front may take the presses on it with its picture, or with an unseen area close around what it draws.
-  if (!IsUnseenArea(*hit) || backdrops.contains(drawn) || IsOnePiece(*drawn, *taker) || IsNear(column, row, taker)) {
-    return std::nullopt;
-  }
-  return Fault{drawn, taker, false, true};
+  if (!isInFront) return Fault{Fault::kBehind, drawn, taker};
+  // A thing in front takes the presses on it only a margin past what it draws, whatever lies there.
+  if (IsNear(column, row, taker)) return std::nullopt;
+  return Fault{Fault::kFar, drawn, taker};
 }
 
 Grid Survey::Judge() {
   Grid faults(frame.size, kUnseen);
+  const auto mark = [&](int column, int row, const Fault& fault) {
+    const auto known = std::ranges::find(kinds, fault);
+    faults.At(column, row) = static_cast<int>(known - kinds.begin());
+    if (known == kinds.end()) kinds.push_back(fault);
+  };
   for (int row = 0; row < owners.rows; ++row) {
     for (int column = 0; column < owners.columns; ++column) {
-      if (owners.At(column, row) < 0) continue;
-      const std::optional<Fault> fault = JudgeCell(column, row, hits[owners.Index(column, row)]);
-      if (!fault) continue;
-      const auto known = std::ranges::find(kinds, *fault);
-      faults.At(column, row) = static_cast<int>(known - kinds.begin());
-      if (known == kinds.end()) kinds.push_back(*fault);
+      const int owner = owners.At(column, row);
+      if (owner < 0) continue;
+      if (const int clue = covers.At(column, row); clue >= 0) {
+        mark(column, row, {Fault::kCovered, placements[clue].object, placements[owner].object});
+      } else if (const std::optional<Fault> fault = JudgeCell(column, row, hits[owners.Index(column, row)])) {
+        mark(column, row, *fault);
+      }
     }
   }
   return faults;
 }
 
 std::vector<std::string> Survey::Report(const Grid& faults) {
-  const float unitsPerCell = kStep / view.toPixels.xAxis.Length();
-  const int reach = std::max(1, static_cast<int>(std::lround((kPatch / unitsPerCell - 1) / 2)));
+  const int reach = std::max(1, Reach(kEdge));
   const std::vector<int> solid = Solid(faults, reach);
   std::map<int, std::pair<int, Rect>> found;  // by kind: cells, and the box around them in design units
   for (int row = 0; row < faults.rows; ++row) {
@@ -388,21 +458,25 @@ std::vector<std::string> Survey::Report(const Grid& faults) {
     const auto& [cells, box] = cellsAndBox;
     const Fault& fault = kinds[kind];
     const std::string where = fmt::format("{:.0f} {:.0f} {:.0f} {:.0f}", box.x, box.y, box.width, box.height);
-    if (fault.isOver) {
-      lines.emplace_back(cells, fmt::format("a press on {} in {} reaches the tap area of {}, far from what it draws",
-                                            Describe(fault.drawn), where, Describe(fault.taker)));
-      continue;
+    const std::string drawn = Describe(fault.drawn), other = Describe(fault.other);
+    switch (fault.kind) {
+      case Fault::kNotTaken:
+        lines.emplace_back(cells, fmt::format("a press on {} in {} reaches {}", drawn, where, other));
+        break;
+      case Fault::kBehind:
+        lines.emplace_back(cells,
+                           fmt::format("a press on {} in {} reaches {}, which lies behind it", drawn, where, other));
+        break;
+      case Fault::kFar:
+        lines.emplace_back(cells,
+                           fmt::format("a press on {} in {} reaches the tap area of {}, more than {:g} units from "
+                                       "what it draws",
+                                       drawn, where, other, kMargin));
+        break;
+      case Fault::kCovered:
+        lines.emplace_back(cells, fmt::format("the clue {} is covered by {} in {}", drawn, other, where));
+        break;
     }
-    if (!fault.isOwn) {
-      lines.emplace_back(cells, fmt::format("a press on {} in {} reaches {}, which lies behind it",
-                                            Describe(fault.drawn), where, Describe(fault.taker)));
-      continue;
-    }
-    const auto [drawnCells, takenCells] = shares.at(fault.drawn);
-    if (takenCells >= kNearlyAll * drawnCells) continue;
-    lines.emplace_back(
-        cells, fmt::format("{} takes the presses on {}% of what it shows; in {} they reach {}", Describe(fault.drawn),
-                           100 * takenCells / drawnCells, where, Describe(fault.taker)));
   }
   std::ranges::sort(lines, std::greater{});
   std::vector<std::string> messages;
@@ -414,6 +488,6 @@ std::vector<std::string> Survey::Faults() { return Report(Judge()); }
 
 }  // namespace
 
-std::vector<std::string> TapAreaCheck::Faults() const { return Survey(engine, renderer, seeThrough).Faults(); }
+std::vector<std::string> TapAreaCheck::Faults() const { return Survey(engine, renderer, seeThrough, clues).Faults(); }
 
 }  // namespace nocturo
