@@ -158,8 +158,9 @@ TEST(InputShapeTest, AThingThatTakesPressesOnWhatItDrawsLeavesTheRestOfItsBoxToW
   TestGame game(ComponentsWith<Probe>(),
                 {{"pictures.tsv", pictures + "disc\t-100\t-100\t200\t200\n"}, {"pictures/disc.png", DiscPicture()}});
   game.OpenXml(R"xml(<scene><Probe/><object rect="0 0 640 1136" tap="Probe.Note(floor)"/>
-    <object name="neighbour" picture="disc" at="215 300" shown="false" tap="Probe.Note(neighbour)"/>
-    <object name="boss" picture="disc" at="300 300" hitDrawn="true" tap="Probe.Note(boss)"/></scene>)xml");
+    <object name="neighbour" picture="disc" at="215 300" hitBox="-100 -100 200 200" shown="false"
+      tap="Probe.Note(neighbour)"/>
+    <object name="boss" picture="disc" at="300 300" tap="Probe.Note(boss)"/></scene>)xml");
   Probe::TakeDiary();
   Object& boss = game.Get("boss");
   const float edge = 40;

@@ -184,7 +184,7 @@ TEST(TapAreaCheck, FindsPicturesThatTakeNoPressesAndPressesThatPassThrough) {
   } cases[] = {
       {"", "", "", ""},
       {R"(hitBox="-80 -80 80 160")", "", "", "a press on target (app_icon) in 320 482 78 156 reaches nothing"},
-      {"", sticker, "", "a press on sticker (app_icon) in 322 482 78 156 reaches target (app_icon)"},
+      {"", sticker, "", "a press on sticker (app_icon) in 322 482 94 156 reaches target (app_icon)"},
       {"", sticker, "--see-through=sticker", ""},
       {"", R"(<object name="sticker" picture="app_icon" at="400 560" hit="true"/>)", "", ""},
       {"", R"(<object name="panel" rect="0 0 640 1136" hit="true"/>)", "", ""},
@@ -214,8 +214,11 @@ TEST(TapAreaCheck, FindsPicturesThatTakeNoPressesAndPressesThatPassThrough) {
       // the picture draws nothing.
       {"", Button("-260 -80 340 160"), "",
        "a press on room (st07_page1) in 140 220 174 160 reaches the tap area of button", kBackdrop},
-      {"", R"(<object name="boss" picture="c11_boss11" at="320 900" tap="MaskedWindow.Hide"/>)", "",
-       "a press on room (st07_page1) in 220 550 330 366 reaches the tap area of boss (c11_boss11)", kBackdrop},
+      {"",
+       R"(<object name="boss" picture="c11_boss11" at="320 900" hitBox="-100 -350 330 366" tap="MaskedWindow.Hide"/>)",
+       "", "a press on room (st07_page1) in 220 550 330 366 reaches the tap area of boss (c11_boss11)", kBackdrop},
+      // Without a box, the boss takes the presses on what he draws and a fingertip around it.
+      {"", R"(<object name="boss" picture="c11_boss11" at="320 900" tap="MaskedWindow.Hide"/>)", "", "", kBackdrop},
       // A bare tap area stands for what the room paints under it, and for a picture that it lies over, but not for
       // one that it only reaches into.
       {"", kArea, "", "", kBackdrop},

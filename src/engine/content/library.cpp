@@ -85,7 +85,15 @@ Bitmap Picture::ReadPixels() const {
 const DrawnShape& Picture::Shape() const {
   static const DrawnShape kNothing;
   if (!data) return kNothing;
-  if (!data->shape) data->shape = std::make_unique<const DrawnShape>(ReadPixels(), data->box);
+  if (!data->shape) {
+    // One whose pixels cannot be read, which drawing it would report, counts as drawn all over.
+    Bitmap pixels{1, 1, {255, 255, 255, 255}};
+    try {
+      pixels = ReadPixels();
+    } catch (const ContentError&) {
+    }
+    data->shape = std::make_unique<const DrawnShape>(pixels, data->box);
+  }
   return *data->shape;
 }
 

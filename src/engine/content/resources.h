@@ -34,7 +34,8 @@ class Picture {
   // Loads the picture when it is first shown.
   TextureId Texture() const;
   Bitmap ReadPixels() const;
-  // Where it draws, read from its pixels when first asked, and kept while its texture is.
+  // Where it draws, read from its pixels when first asked and let go with its texture. A picture made while the game
+  // runs counts as drawn all over.
   const DrawnShape& Shape() const;
 
  private:

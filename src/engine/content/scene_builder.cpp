@@ -66,9 +66,8 @@ std::vector<Node> TakeShortHands(Node& object) {
     AddAttribute(image, "color", fill->text);
     AddAttribute(image, "solid", "true");
   }
-  if (image.Attribute("hitBox") && image.Attribute("hitDrawn")) object.Fail("give a hitBox or hitDrawn, not both");
   if (!image.attributes.empty()) {
-    if ((isTappable || image.Attribute("hitDrawn")) && !image.Attribute("hit")) AddAttribute(image, "hit", "true");
+    if (isTappable && !image.Attribute("hit")) AddAttribute(image, "hit", "true");
     components.push_back(std::move(image));
   }
   return components;

@@ -30,11 +30,13 @@ Rect Image::Box() const {
   return rect.value_or(picture.Box());
 }
 
+bool Image::HitsDrawn() const { return hitDrawn && picture && !picture.Name().empty() && !hitBox && !stretch; }
+
 Rect Image::HitBox() const {
   const Transform transform = Owner().WorldTransform();
-  if (hitDrawn) {
+  if (HitsDrawn()) {
     const Rect box = Box();
-    if (box.IsEmpty() || transform.IsFlat() || !picture) return {};
+    if (box.IsEmpty() || transform.IsFlat()) return {};
     const float reach = kFingertip / ScaleOf(transform);
     return {box.x - reach, box.y - reach, box.width + 2 * reach, box.height + 2 * reach};
   }
@@ -46,7 +48,7 @@ Rect Image::HitBox() const {
 Image::Press Image::PressAt(const Transform& transform, Vec2 position) const {
   const Vec2 local = transform.Inverse().Apply(position);
   if (!HitBox().Contains(local)) return Press::kMissed;
-  if (!hitDrawn) return Press::kOn;
+  if (!HitsDrawn()) return Press::kOn;
   const float distance = DistanceToDrawn(transform, local);
   return distance <= 0 ? Press::kOn : distance <= kFingertip ? Press::kBeside : Press::kMissed;
 }

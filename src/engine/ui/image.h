@@ -11,7 +11,9 @@ class Image : public Component {
  public:
   // However small the picture, a finger has this much to hit.
   static constexpr Vec2 kLeastHitSize{72, 72};
-  // How far from what a picture draws a press on the screen may land and still be meant for it, in design units.
+  // How far from what a picture draws a press on the screen may land and still be meant for it, in design units:
+  // half the smallest thing that the rooms ask a player to tap (the ball stowed in a drawer, 36 units tall), which is
+  // also what the least hit size leaves around it.
   static constexpr float kFingertip = 18;
 
   static void Describe(Schema<Image>& is);
@@ -24,7 +26,8 @@ class Image : public Component {
   float fillAmount = 1;        // the share of its width that is drawn, from the left
   std::optional<Rect> rect;    // where it is drawn, instead of at the picture's own size
   std::optional<Rect> hitBox;  // where it takes presses, instead of where it is drawn
-  bool hitDrawn = false;       // takes presses on what its picture draws and a fingertip around it, and nowhere else
+  // Without a hitBox, a baked picture takes presses on what it draws and a fingertip around it, and nowhere else.
+  bool hitDrawn = true;
 
   void SetNativeSize() { rect.reset(); }
   // Both in the object's own units.
@@ -41,6 +44,7 @@ class Image : public Component {
   void Draw(Painter& painter) override;
 
  private:
+  bool HitsDrawn() const;
   // From a point in its own units to what its picture draws, in units of the screen.
   float DistanceToDrawn(const Transform& transform, Vec2 local) const;
 };
