@@ -1,4 +1,7 @@
+#include <fstream>
+
 #include "engine/ui/widgets.h"
+#include "host/draw/image_codec.h"
 #include "probe.h"
 
 namespace nocturo {
@@ -135,6 +138,52 @@ TEST_F(InputTest, TapsLandWhereThingsAreDrawnInAnyWindow) {
   game.engine.Resize({2000, 568});  // half size, with bars of 840 left and right
   game.Tap({840 + 250, 50});
   EXPECT_THAT(Probe::TakeDiary(), ElementsAre("room.right"));
+}
+
+// A disc 40 units in radius, in the middle of a picture 200 units square, with a faint shadow 20 units wide around it.
+std::string DiscPicture() {
+  Bitmap disc{200, 200, std::vector<std::uint8_t>(4 * 200 * 200, 0)};
+  for (int y = 0; y < disc.height; ++y) {
+    for (int x = 0; x < disc.width; ++x) {
+      const float distance = Vec2{static_cast<float>(x) + 0.5f - 100, static_cast<float>(y) + 0.5f - 100}.Length();
+      disc.pixels[4 * (y * disc.width + x) + 3] = distance <= 40 ? 255 : distance <= 60 ? 100 : 0;
+    }
+  }
+  return EncodeImage(disc, ImageFormat::Png);
+}
+
+TEST(InputShapeTest, AThingThatTakesPressesOnWhatItDrawsLeavesTheRestOfItsBoxToWhatLiesBelow) {
+  std::ifstream baked(NOCTURO_BUILD_DIR "/content/pictures.tsv");
+  std::string pictures(std::istreambuf_iterator<char>(baked), {});
+  TestGame game(ComponentsWith<Probe>(),
+                {{"pictures.tsv", pictures + "disc\t-100\t-100\t200\t200\n"}, {"pictures/disc.png", DiscPicture()}});
+  game.OpenXml(R"xml(<scene><Probe/><object rect="0 0 640 1136" tap="Probe.Note(floor)"/>
+    <object name="boss" picture="disc" at="300 300" hitDrawn="true" tap="Probe.Note(boss)"/></scene>)xml");
+  Probe::TakeDiary();
+  Object& boss = game.Get("boss");
+  const float edge = 40;
+  const float diagonal = std::sqrt(0.5f);
+  const struct {
+    float scale;
+    Vec2 offset;  // from the middle
+    const char* lands;
+  } presses[] = {
+      {1, {0, 0}, "Probe.boss"},
+      {1, {edge + 16, 0}, "Probe.boss"},
+      {1, {0, -edge - 14}, "Probe.boss"},
+      {1, Vec2{1, 1} * (diagonal * (edge + 16)), "Probe.boss"},
+      {1, {edge + 24, 0}, "Probe.floor"},  // on the faint shadow, which is not drawn
+      {1, Vec2{1, 1} * (diagonal * (edge + 24)), "Probe.floor"},
+      {1, {-95, -95}, "Probe.floor"},  // the picture's corner
+      {2, {2 * edge + 16, 0}, "Probe.boss"},
+      {2, {2 * edge + 24, 0}, "Probe.floor"},  // a fingertip on the screen, whatever the scale
+  };
+  for (const auto& press : presses) {
+    boss.scale = {press.scale, press.scale};
+    game.Tap(Vec2{300, 300} + press.offset);
+    EXPECT_THAT(Probe::TakeDiary(), ElementsAre(press.lands))
+        << "at scale " << press.scale << ", " << press.offset.x << " " << press.offset.y << " from the middle";
+  }
 }
 
 }  // namespace

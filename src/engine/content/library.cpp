@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/content/drawn_shape.h"
+
 namespace nocturo {
 namespace {
 
@@ -25,12 +27,14 @@ struct PictureData {
 
   void FreeTexture() {
     if (texture != kNoTexture) renderer.FreeTexture(std::exchange(texture, kNoTexture));
+    shape.reset();
   }
 
   Renderer& renderer;
   std::string name;  // empty for a picture made while the game runs
   Rect box;
   TextureId texture = kNoTexture;
+  std::unique_ptr<const DrawnShape> shape;
   std::int64_t lastDrawn = 0;
 };
 
@@ -50,6 +54,7 @@ void Picture::Repaint(const Bitmap& bitmap, int top) {
     throw std::logic_error("only a picture made while the game runs can be painted anew, and only within its size");
   }
   data->renderer.UpdateTexture(data->texture, 0, top, bitmap);
+  data->shape.reset();
 }
 
 const std::string& Picture::Name() const {
@@ -75,6 +80,13 @@ Bitmap Picture::ReadPixels() const {
       Content().host.GetRenderer().Decode(Content().ReadText(path).value_or(""), kMaxPicturePixels);
   if (!bitmap) throw ContentError(path + ": the picture is missing or damaged");
   return std::move(*bitmap);
+}
+
+const DrawnShape& Picture::Shape() const {
+  static const DrawnShape kNothing;
+  if (!data) return kNothing;
+  if (!data->shape) data->shape = std::make_unique<const DrawnShape>(ReadPixels(), data->box);
+  return *data->shape;
 }
 
 Sound::Sound(std::string_view name) : Sound(Content().FindSound(name)) {

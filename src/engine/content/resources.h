@@ -10,6 +10,7 @@
 
 namespace nocturo {
 
+class DrawnShape;
 struct PictureData;
 
 // An empty Picture draws nothing.
@@ -33,6 +34,8 @@ class Picture {
   // Loads the picture when it is first shown.
   TextureId Texture() const;
   Bitmap ReadPixels() const;
+  // Where it draws, read from its pixels when first asked, and kept while its texture is.
+  const DrawnShape& Shape() const;
 
  private:
   friend class Library;

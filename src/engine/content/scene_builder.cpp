@@ -60,13 +60,15 @@ std::vector<Node> TakeShortHands(Node& object) {
     if (isTappable && text.Attribute("rect")) object.attributes.push_back(*text.Attribute("rect"));
   }
 
-  Node image = TakeComponent(object, "Image", {"picture", "color", "rect", "stretch", "hit", "hitBox", "fillAmount"});
+  Node image = TakeComponent(object, "Image",
+                             {"picture", "color", "rect", "stretch", "hit", "hitBox", "hitDrawn", "fillAmount"});
   if (const std::optional<Node> fill = TakeAttribute(object, "fill")) {
     AddAttribute(image, "color", fill->text);
     AddAttribute(image, "solid", "true");
   }
+  if (image.Attribute("hitBox") && image.Attribute("hitDrawn")) object.Fail("give a hitBox or hitDrawn, not both");
   if (!image.attributes.empty()) {
-    if (isTappable && !image.Attribute("hit")) AddAttribute(image, "hit", "true");
+    if ((isTappable || image.Attribute("hitDrawn")) && !image.Attribute("hit")) AddAttribute(image, "hit", "true");
     components.push_back(std::move(image));
   }
   return components;

@@ -56,7 +56,7 @@ std::vector<Ref<Object>> TouchedBy(const Object& dragged, const BoxTrigger& trig
 Object* PointerRouter::Pick(const std::vector<Placement>& placements, Vec2 position) {
   for (const Placement& placement : std::views::reverse(placements)) {
     if (TakesPresses(placement) && placement.clip.Contains(position) &&
-        placement.object->Get<Image>()->HitBox().Contains(placement.transform.Inverse().Apply(position))) {
+        placement.object->Get<Image>()->TakesPressAt(placement.transform, position)) {
       return placement.object;
     }
   }
