@@ -216,6 +216,8 @@ TEST(TapAreaCheck, FindsPicturesThatTakeNoPressesAndPressesThatPassThrough) {
        "a press on room (st07_page1) in 140 220 174 160 reaches the tap area of button", kBackdrop},
       {"", R"(<object name="boss" picture="c11_boss11" at="320 900" tap="MaskedWindow.Hide"/>)", "",
        "a press on room (st07_page1) in 220 550 330 366 reaches the tap area of boss (c11_boss11)", kBackdrop},
+      {"", R"(<object name="boss" picture="c11_boss11" at="320 900" hitDrawn="true" tap="MaskedWindow.Hide"/>)", "", "",
+       kBackdrop},
       // A bare tap area stands for what the room paints under it, and for a picture that it lies over, but not for
       // one that it only reaches into.
       {"", kArea, "", "", kBackdrop},

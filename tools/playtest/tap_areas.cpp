@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "engine/ui/image.h"
 #include "playtest/sight.h"
@@ -19,10 +20,10 @@ namespace {
 constexpr unsigned kOpaque = 128;
 // Presses are tried at every other window pixel.
 constexpr int kStep = 2;
-// How far, in design units, a press may land from what a thing draws and still be meant for it: half the smallest
-// thing that the rooms ask a player to tap (the ball stowed in a drawer, 36 units tall), which is also what the least
-// tap area of 72 units leaves around it. A tap area reaches no further past what its thing draws, whatever lies there.
-constexpr float kMargin = 18;
+// How far a press may land from what a thing draws and still be meant for it: half the smallest thing that the rooms
+// ask a player to tap (the ball stowed in a drawer, 36 units tall), which is also what the least tap area of 72 units
+// leaves around it. A tap area reaches no further past what its thing draws, whatever lies there.
+constexpr float kMargin = Image::kFingertip;
 // How wide the edge of a picture is, in design units, where antialiasing and outlines leave it unclear whose pixel
 // it is: a fault counts only where it reaches further in than that from every side.
 constexpr float kEdge = 4;
