@@ -184,7 +184,8 @@ TEST(TapAreaCheck, FindsPicturesThatTakeNoPressesAndPressesThatPassThrough) {
   } cases[] = {
       {"", "", "", ""},
       {R"(hitBox="-80 -80 80 160")", "", "", "a press on target (app_icon) in 320 482 78 156 reaches nothing"},
-      {"", sticker, "", "a press on sticker (app_icon) in 322 482 94 156 reaches target (app_icon)"},
+      // Where the sticker lies over no more than the target's fingertip margin, a press on it reaches nothing.
+      {"", sticker, "", "a press on sticker (app_icon) in 322 482 76 156 reaches target (app_icon)"},
       {"", sticker, "--see-through=sticker", ""},
       {"", R"(<object name="sticker" picture="app_icon" at="400 560" hit="true"/>)", "", ""},
       {"", R"(<object name="panel" rect="0 0 640 1136" hit="true"/>)", "", ""},

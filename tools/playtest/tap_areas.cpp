@@ -33,7 +33,7 @@ constexpr float kBackdropShare = 0.5f;
 // A group with this tag is drawn as one thing, such as a mat or a window: a tap area in it may take the presses on
 // any of its pictures.
 constexpr std::string_view kDrawnAsOne = "drawn-as-one";
-// Cells to a side of the bins in which the things that take presses are sorted, for speed.
+// Cells to a side of the bins in which the things that take presses, and the pictures, are sorted, for speed.
 constexpr int kBin = 8;
 
 // What a cell shows when no picture owns it.
@@ -234,17 +234,24 @@ void Survey::SortTakers() {
   bins.resize(static_cast<std::size_t>(binColumns) * binRows);
   const Rect screen = view.toPixels.Bounds(view.visible);
   for (const Placement& placement : placements) {
-    if (const Image* image = placement.object->Get<Image>(); image && image->picture) {
+    const Image* image = placement.object->Get<Image>();
+    if (image && image->picture) {
       const Rect drawn = view.toPixels.Bounds(placement.transform.Bounds(image->Box())).Intersection(screen);
       if (drawn.width * drawn.height >= kBackdropShare * screen.width * screen.height)
         backdrops.insert(placement.object);
     }
-    if (!TakesHits(*placement.object) || !placement.blocksRaycasts || placement.alpha <= 0) continue;
-    const Image& image = placement.object->Require<Image>();
-    const Rect area = view.toPixels.Bounds(placement.transform.Bounds(image.HitBox()).Intersection(placement.clip));
-    const Rect covered = area.Intersection(screen);
-    if (covered.width * covered.height >= kScreenShare * screen.width * screen.height) catcher = placement.object;
-    inPlay.insert(TapTargetOf(placement.object));
+    Rect area;
+    if (TakesHits(*placement.object) && placement.blocksRaycasts && placement.alpha > 0) {
+      area = view.toPixels.Bounds(placement.transform.Bounds(image->HitBox()).Intersection(placement.clip));
+      const Rect covered = area.Intersection(screen);
+      if (covered.width * covered.height >= kScreenShare * screen.width * screen.height) catcher = placement.object;
+      inPlay.insert(TapTargetOf(placement.object));
+    } else if (image && (image->picture || image->solid)) {
+      // Where a press lands beside what a thing draws, the engine asks what is drawn in front of it and below.
+      area = view.toPixels.Bounds(placement.transform.Bounds(image->Box()).Intersection(placement.clip));
+    } else {
+      continue;
+    }
     const int left = std::max(0, static_cast<int>(area.x) / kStep / kBin);
     const int top = std::max(0, static_cast<int>(area.y) / kStep / kBin);
     const int right = std::min(binColumns - 1, static_cast<int>(area.Right()) / kStep / kBin);
