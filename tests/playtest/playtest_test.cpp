@@ -245,8 +245,10 @@ TEST(TapAreaCheck, FindsWhatIsDrawnOverAClue) {
   const std::string hand = R"(<object name="hand" picture="app_icon" at="240 300" hit="true"/>)";
   EXPECT_THAT(TapAreaFaults(TapAreaScene("", bubble + hand)),
               HasSubstr("the clue bubble (st20_wish_vine) is covered by hand (app_icon) in 162 238 130 140"));
-  // Drawn over what moves, or with words of its own, it is seen whole.
+  // Drawn over what moves, or with words of its own, it is seen whole; and a hand painted into the room's own picture
+  // is no clue.
   EXPECT_EQ(TapAreaFaults(TapAreaScene("", hand + bubble)), "");
+  EXPECT_EQ(TapAreaFaults(TapAreaScene("", hand, R"(<object picture="stage16_page1"/>)")), "");
   EXPECT_EQ(TapAreaFaults(TapAreaScene("", R"(<object name="bubble" picture="st20_wish_vine" at="200 300">
       <object text="!" at="0 -20"/><object picture="app_icon" scale="0.2"/></object>)")),
             "");

@@ -293,7 +293,9 @@ void Survey::FindOwners(SoftwareRenderer& renderer, const std::vector<std::strin
     const int owner = order.at(&drawer) < below ? kDimmed : order.at(&drawer);
     const Image* image = drawer.Get<Image>();
     const bool isTint = image && image->stretch;
-    const bool isClue = image && image->picture && clues.contains(image->picture.Name());
+    // The room's own picture is no clue, though a hand or a balloon may be painted into it.
+    const bool isClue =
+        image && image->picture && clues.contains(image->picture.Name()) && !backdrops.contains(&drawer);
     // Words written on a clue, and what lies in it, are part of it.
     const bool isPicture = image && (image->picture || image->solid);
     // A tint, a curtain or a picture as large as the screen, such as a scene's fade to black or a cut-in, hides the
