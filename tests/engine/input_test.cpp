@@ -159,38 +159,55 @@ TEST(InputShapeTest, AThingThatTakesPressesOnWhatItDrawsLeavesTheRestOfItsBoxToW
                 {{"pictures.tsv", pictures + "disc\t-100\t-100\t200\t200\n"}, {"pictures/disc.png", DiscPicture()}});
   game.OpenXml(R"xml(<scene><Probe/><object rect="0 0 640 1136" tap="Probe.Note(floor)"/>
     <object name="neighbour" picture="disc" at="215 300" hitBox="-100 -100 200 200" shown="false"
-      tap="Probe.Note(neighbour)"/>
-    <object name="boss" picture="disc" at="300 300" tap="Probe.Note(boss)"/></scene>)xml");
+      tap="Probe.Note(neighbour)"><object name="badge" picture="disc" at="40 -20" scale="0.25" shown="false"/></object>
+    <object name="cover" rect="200 200 100 200" hit="true" shown="false"/>
+    <object name="sticker" picture="disc" at="225 300" shown="false"/>
+    <object name="boss" picture="disc" at="300 300" tap="Probe.Note(boss)"/>
+    <object name="label" picture="disc" at="225 300" shown="false"/></scene>)xml");
   Probe::TakeDiary();
   Object& boss = game.Get("boss");
   const float edge = 40;
   const float diagonal = std::sqrt(0.5f);
   const struct {
     float scale;
-    Vec2 offset;  // from the middle
-    bool hasNeighbour;
-    const char* lands;
+    Vec2 offset;             // from the middle
+    std::string_view shown;  // of the things around the boss
+    const char* lands;       // "": nothing
   } presses[] = {
-      {1, {0, 0}, false, "Probe.boss"},
-      {1, {edge + 16, 0}, false, "Probe.boss"},
-      {1, {0, -edge - 16}, false, "Probe.boss"},
-      {1, Vec2{1, 1} * (diagonal * (edge + 16)), false, "Probe.boss"},
-      {1, {edge + 24, 0}, false, "Probe.floor"},  // on the faint shadow, which is not drawn
-      {1, Vec2{1, 1} * (diagonal * (edge + 24)), false, "Probe.floor"},
-      {1, {-95, -95}, false, "Probe.floor"},  // the picture's corner
-      {2, {2 * edge + 16, 0}, false, "Probe.boss"},
-      {2, {2 * edge + 24, 0}, false, "Probe.floor"},  // a fingertip on the screen, whatever the scale
+      {1, {0, 0}, "", "Probe.boss"},
+      {1, {edge + 16, 0}, "", "Probe.boss"},
+      {1, {0, -edge - 16}, "", "Probe.boss"},
+      {1, Vec2{1, 1} * (diagonal * (edge + 16)), "", "Probe.boss"},
+      {1, {edge + 24, 0}, "", "Probe.floor"},  // on the faint shadow, which is not drawn
+      {1, Vec2{1, 1} * (diagonal * (edge + 24)), "", "Probe.floor"},
+      {1, {-95, -95}, "", "Probe.floor"},  // the picture's corner
+      {2, {2 * edge + 16, 0}, "", "Probe.boss"},
+      {2, {2 * edge + 24, 0}, "", "Probe.floor"},  // a fingertip on the screen, whatever the scale
       // The neighbour below, whose box covers the boss's left half, draws as far as 45 units left of the boss's middle.
-      {1, {-edge - 10, 0}, true, "Probe.neighbour"},
-      {1, {-edge - 2, 0}, true, "Probe.boss"},
-      {1, {-edge + 10, 0}, true, "Probe.boss"},
+      {1, {-edge - 10, 0}, "neighbour", "Probe.neighbour"},
+      {1, {-edge - 2, 0}, "neighbour", "Probe.boss"},
+      {1, {-edge + 10, 0}, "neighbour", "Probe.boss"},
+      // Where the neighbour's box reaches but it draws nothing, its badge, a part of it, is seen; over the neighbour
+      // lie the sticker, which takes no presses, or a cover, which swallows them unseen.
+      {1, {-45, -20}, "neighbour", "Probe.boss"},
+      {1, {-45, -20}, "neighbour badge", "Probe.neighbour"},
+      {1, {-edge - 10, 0}, "neighbour sticker", "Probe.boss"},
+      {1, {-edge - 10, 0}, "neighbour cover", "Probe.boss"},
+      // The label, drawn in front of the boss, takes its presses from the boss's margin, and lets them through.
+      {1, {-edge - 10, 0}, "label", "Probe.floor"},
+      {1, {-edge - 10, 0}, "neighbour label", "Probe.neighbour"},
+      {1, {-edge - 10, 0}, "neighbour cover label", ""},
   };
   for (const auto& press : presses) {
     boss.scale = {press.scale, press.scale};
-    game.Get("neighbour").SetShown(press.hasNeighbour);
+    for (const char* name : {"neighbour", "badge", "cover", "sticker", "label"}) {
+      game.Get(name).SetShown(press.shown.find(name) != std::string_view::npos);
+    }
     game.Tap(Vec2{300, 300} + press.offset);
-    EXPECT_THAT(Probe::TakeDiary(), ElementsAre(press.lands))
-        << "at scale " << press.scale << ", " << press.offset.x << " " << press.offset.y << " from the middle";
+    std::vector<std::string> lands;
+    if (*press.lands) lands.emplace_back(press.lands);
+    EXPECT_EQ(Probe::TakeDiary(), lands) << "at scale " << press.scale << ", " << press.offset.x << " "
+                                         << press.offset.y << " from the middle, with " << press.shown;
   }
 }
 

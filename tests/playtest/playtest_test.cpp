@@ -137,15 +137,17 @@ TEST_F(PlaytestTest, WritesShotsFilmsAndPages) {
   }
 }
 
-// A tappable icon, with what the case sets on it, lays over it and, if it is the room's own picture, under it.
-std::string TapAreaScene(const std::string& target, const std::string& above, const std::string& below = "") {
+// A tappable icon, with what the case sets on it, lays over it and, if it is the room's own picture, under it; the
+// mask, which swallows every press, may be up from the start.
+std::string TapAreaScene(const std::string& target, const std::string& above, const std::string& below = "",
+                         bool isMasked = false) {
   return fmt::format(R"(<scene>
   {}
   <object name="target" picture="app_icon" at="320 560" tap="MaskedWindow.Show" {}/>
   {}
-  <object name="mask" rect="0 0 640 1136" hit="false"><MaskedWindow/></object>
+  <object name="mask" rect="0 0 640 1136" hit="{}"><MaskedWindow/></object>
 </scene>)",
-                     below, target, above);
+                     below, target, above, isMasked);
 }
 
 // A button with a picture of its own and a tap area as `rect` around it.
@@ -184,7 +186,8 @@ TEST(TapAreaCheck, FindsPicturesThatTakeNoPressesAndPressesThatPassThrough) {
   } cases[] = {
       {"", "", "", ""},
       {R"(hitBox="-80 -80 80 160")", "", "", "a press on target (app_icon) in 320 482 78 156 reaches nothing"},
-      {"", sticker, "", "a press on sticker (app_icon) in 322 482 94 156 reaches target (app_icon)"},
+      // Where the sticker lies over no more than the target's fingertip margin, a press on it reaches nothing.
+      {"", sticker, "", "a press on sticker (app_icon) in 322 482 76 156 reaches target (app_icon)"},
       {"", sticker, "--see-through=sticker", ""},
       {"", R"(<object name="sticker" picture="app_icon" at="400 560" hit="true"/>)", "", ""},
       {"", R"(<object name="panel" rect="0 0 640 1136" hit="true"/>)", "", ""},
@@ -249,6 +252,33 @@ TEST(TapAreaCheck, FindsWhatIsDrawnOverAClue) {
   EXPECT_EQ(TapAreaFaults(TapAreaScene("", R"(<object name="bubble" picture="st20_wish_vine" at="200 300">
       <object text="!" at="0 -20"/><object picture="app_icon" scale="0.2"/></object>)")),
             "");
+
+  // While the mask is up, as things move, the room is seen and its clues are looked at; no press reaches the room,
+  // so a picture that lets presses through is no fault then.
+  const std::string sticker = R"(<object name="sticker" picture="app_icon" at="400 560"/>)";
+  const std::string covered = "the clue bubble (st20_wish_vine) is covered by hand (app_icon)";
+  const struct {
+    std::string above;
+    bool isMasked;
+    std::string fault;  // none when empty
+  } cases[] = {
+      {bubble + hand + sticker, true, covered},
+      {bubble + sticker, true, ""},
+      {bubble + sticker, false, "a press on sticker (app_icon)"},
+      // A fade to black, or a cut-in as large as the screen, hides the room and its clues, and what is drawn over it
+      // covers none of them.
+      {bubble + R"(<object name="curtain" stretch="true" fill="#000000"/>)" + hand, true, ""},
+      {bubble + R"(<object name="cutIn" picture="drink_1"/>)" + hand, true, ""},
+  };
+  for (const auto& [above, isMasked, fault] : cases) {
+    SCOPED_TRACE(above + (isMasked ? " masked" : ""));
+    const std::string faults = TapAreaFaults(TapAreaScene("", above, "", isMasked));
+    if (fault.empty()) {
+      EXPECT_EQ(faults, "");
+    } else {
+      EXPECT_THAT(faults, HasSubstr(fault));
+    }
+  }
 }
 
 }  // namespace

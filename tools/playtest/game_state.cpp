@@ -8,7 +8,9 @@
 
 namespace nocturo {
 
-bool IsMasked() {
+bool IsMasked() { return BlockingMask() != nullptr; }
+
+const Object* BlockingMask() {
   return FindActive([](Object& object) {
     const MaskedWindow* mask = object.Get<MaskedWindow>();
     return mask && mask->IsBlocking();

@@ -82,9 +82,10 @@ void Session::Open(const std::string& scene) {
 }
 
 void Session::CheckTapAreas() {
-  if (IsMasked()) return;
   if (!clues) clues = ReadClues(host.GetStorage());
-  const std::vector<std::string> faults = TapAreaCheck(engine, host.renderer, seeThrough, *clues).Faults();
+  const TapAreaCheck check(engine, host.renderer, seeThrough, *clues);
+  const Object* mask = BlockingMask();
+  const std::vector<std::string> faults = mask ? check.CoveredClues(*mask) : check.Faults();
   if (!faults.empty()) {
     throw PlayFailure("expected the tap areas in scene {} to cover what is drawn, but {}", ActiveSceneName(),
                       fmt::join(faults, "; "));

@@ -33,7 +33,7 @@ constexpr float kBackdropShare = 0.5f;
 // A group with this tag is drawn as one thing, such as a mat or a window: a tap area in it may take the presses on
 // any of its pictures.
 constexpr std::string_view kDrawnAsOne = "drawn-as-one";
-// Cells to a side of the bins in which the things that take presses are sorted, for speed.
+// Cells to a side of the bins in which the things that take presses, and the pictures, are sorted, for speed.
 constexpr int kBin = 8;
 
 // What a cell shows when no picture owns it.
@@ -168,8 +168,9 @@ std::vector<bool> Grow(const std::vector<bool>& cells, int columns, int rows, in
 // One look at the screen.
 class Survey {
  public:
+  // While a mask is up, which swallows every press and lets the room be seen, only the clues are looked at.
   Survey(Engine& engine, SoftwareRenderer& renderer, const std::vector<std::string>& seeThrough,
-         const std::set<std::string>& clues);
+         const std::set<std::string>& clues, const Object* mask = nullptr);
 
   std::vector<std::string> Faults();
 
@@ -187,6 +188,7 @@ class Survey {
   int Reach(float units) const;
 
   const View& view;
+  const Object* mask;
   std::vector<const Object*> drawers;
   const DrawList frame;
   const std::vector<Placement> placements;
@@ -209,8 +211,11 @@ class Survey {
 };
 
 Survey::Survey(Engine& engine, SoftwareRenderer& renderer, const std::vector<std::string>& seeThrough,
-               const std::set<std::string>& clues)
-    : view(engine.view), frame(engine.BuildFrame(&drawers)), placements(PlaceObjects(engine.world.Root(), view)) {
+               const std::set<std::string>& clues, const Object* mask)
+    : view(engine.view),
+      mask(mask),
+      frame(engine.BuildFrame(&drawers)),
+      placements(PlaceObjects(engine.world.Root(), view)) {
   for (int i = 0; i < static_cast<int>(placements.size()); ++i) order[placements[i].object] = i;
   SortTakers();
   FindOwners(renderer, seeThrough, clues);
@@ -234,17 +239,27 @@ void Survey::SortTakers() {
   bins.resize(static_cast<std::size_t>(binColumns) * binRows);
   const Rect screen = view.toPixels.Bounds(view.visible);
   for (const Placement& placement : placements) {
-    if (const Image* image = placement.object->Get<Image>(); image && image->picture) {
+    const Image* image = placement.object->Get<Image>();
+    if (image && image->picture) {
       const Rect drawn = view.toPixels.Bounds(placement.transform.Bounds(image->Box())).Intersection(screen);
       if (drawn.width * drawn.height >= kBackdropShare * screen.width * screen.height)
         backdrops.insert(placement.object);
     }
-    if (!TakesHits(*placement.object) || !placement.blocksRaycasts || placement.alpha <= 0) continue;
-    const Image& image = placement.object->Require<Image>();
-    const Rect area = view.toPixels.Bounds(placement.transform.Bounds(image.HitBox()).Intersection(placement.clip));
-    const Rect covered = area.Intersection(screen);
-    if (covered.width * covered.height >= kScreenShare * screen.width * screen.height) catcher = placement.object;
-    inPlay.insert(TapTargetOf(placement.object));
+    Rect area;
+    if (TakesHits(*placement.object) && placement.blocksRaycasts && placement.alpha > 0) {
+      area = view.toPixels.Bounds(placement.transform.Bounds(image->HitBox()).Intersection(placement.clip));
+      const Rect covered = area.Intersection(screen);
+      const bool isMask = mask && IsWithin(placement.object, *mask);
+      if (!isMask && covered.width * covered.height >= kScreenShare * screen.width * screen.height) {
+        catcher = placement.object;
+      }
+      inPlay.insert(TapTargetOf(placement.object));
+    } else if (image && (image->picture || image->solid)) {
+      // Where a press lands beside what a thing draws, the engine asks what is drawn in front of it and below.
+      area = view.toPixels.Bounds(placement.transform.Bounds(image->Box()).Intersection(placement.clip));
+    } else {
+      continue;
+    }
     const int left = std::max(0, static_cast<int>(area.x) / kStep / kBin);
     const int top = std::max(0, static_cast<int>(area.y) / kStep / kBin);
     const int right = std::min(binColumns - 1, static_cast<int>(area.Right()) / kStep / kBin);
@@ -267,6 +282,7 @@ void Survey::FindOwners(SoftwareRenderer& renderer, const std::vector<std::strin
     return false;
   };
   const int below = catcher ? order.at(catcher) : -1;
+  const Rect screen = view.toPixels.Bounds(view.visible);
   Grid clueBelow{frame.size, kUnseen};  // the last clue drawn in each cell
   Pixmap canvas(static_cast<int>(frame.size.x), static_cast<int>(frame.size.y));
   for (std::size_t i = 0; i < frame.quads.size(); ++i) {
@@ -282,13 +298,23 @@ void Survey::FindOwners(SoftwareRenderer& renderer, const std::vector<std::strin
         image && image->picture && clues.contains(image->picture.Name()) && !backdrops.contains(&drawer);
     // Words written on a clue, and what lies in it, are part of it.
     const bool isPicture = image && (image->picture || image->solid);
+    // A tint, a curtain or a picture as large as the screen, such as a scene's fade to black or a cut-in, hides the
+    // room and its clues; nothing drawn over it covers them.
+    const Rect drawn = Rect{static_cast<float>(box.left), static_cast<float>(box.top),
+                            static_cast<float>(box.right - box.left), static_cast<float>(box.bottom - box.top)}
+                           .Intersection(screen);
+    const bool isScreen = isTint || drawn.width * drawn.height >= kScreenShare * screen.width * screen.height;
     for (int row = FirstCell(box.top); row * kStep < box.bottom; ++row) {
       const Pixel* pixels = canvas.Row(row * kStep);
       for (int column = FirstCell(box.left); column * kStep < box.right; ++column) {
         const unsigned alpha = pixels[column * kStep] >> 24;
         if (alpha >= kOpaque) {
           owners.At(column, row) = owner;
-          if (isClue) clueBelow.At(column, row) = owner;
+          if (isClue) {
+            clueBelow.At(column, row) = owner;
+          } else if (isScreen) {
+            clueBelow.At(column, row) = kUnseen;
+          }
           // A panel or tint over the room covers no clue in it.
           const int clue = clueBelow.At(column, row);
           const bool isCover =
@@ -427,7 +453,8 @@ Grid Survey::Judge() {
       if (owner < 0) continue;
       if (const int clue = covers.At(column, row); clue >= 0) {
         mark(column, row, {Fault::kCovered, placements[clue].object, placements[owner].object});
-      } else if (const std::optional<Fault> fault = JudgeCell(column, row, hits[owners.Index(column, row)])) {
+      } else if (const std::optional<Fault> fault =
+                     mask ? std::nullopt : JudgeCell(column, row, hits[owners.Index(column, row)])) {
         mark(column, row, *fault);
       }
     }
@@ -490,5 +517,9 @@ std::vector<std::string> Survey::Faults() { return Report(Judge()); }
 }  // namespace
 
 std::vector<std::string> TapAreaCheck::Faults() const { return Survey(engine, renderer, seeThrough, clues).Faults(); }
+
+std::vector<std::string> TapAreaCheck::CoveredClues(const Object& mask) const {
+  return Survey(engine, renderer, seeThrough, clues, &mask).Faults();
+}
 
 }  // namespace nocturo

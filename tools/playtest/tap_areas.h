@@ -24,6 +24,8 @@ class TapAreaCheck {
 
   // One line for each fault, the largest first; none if all is well.
   std::vector<std::string> Faults() const;
+  // The same for clues alone, while the mask is up: the mask lets the room be seen, and swallows every press.
+  std::vector<std::string> CoveredClues(const Object& mask) const;
 
  private:
   Engine& engine;

@@ -30,6 +30,15 @@ bool TakesPresses(const Placement& placement) {
   return image && image->hit && image->IsActiveAndEnabled() && placement.blocksRaycasts && placement.alpha > 0;
 }
 
+// Whether it is seen at the point: drawn there at least half opaque.
+bool IsDrawnAt(const Placement& placement, Vec2 position) {
+  const Image* image = placement.object->Get<Image>();
+  if (!image || !image->IsActiveAndEnabled() || placement.alpha * image->color.a < 0.5f) return false;
+  if (!placement.clip.Contains(position)) return false;
+  return image->Box().Contains(placement.transform.Inverse().Apply(position)) &&
+         image->DrawsAt(placement.transform, position);
+}
+
 bool HasComponentThat(Object& object, bool (Component::*test)() const) {
   bool found = false;
   object.Notify([&](Component& component) { found |= (component.*test)(); });
@@ -54,15 +63,38 @@ std::vector<Ref<Object>> TouchedBy(const Object& dragged, const BoxTrigger& trig
 }  // namespace
 
 Object* PointerRouter::Pick(const std::vector<Placement>& placements, Vec2 position) {
-  Object* beside = nullptr;
-  for (const Placement& placement : std::views::reverse(placements)) {
-    if (!TakesPresses(placement) || !placement.clip.Contains(position)) continue;
-    const Image& image = *placement.object->Get<Image>();
-    const Image::Press press = image.PressAt(placement.transform, position);
-    if (press == Image::Press::kOn && (!beside || image.DrawsAt(placement.transform, position))) {
-      return placement.object;
+  // What is seen at the point: the topmost picture drawn there among the placements looked at so far, from the top
+  // down. It is looked for only where a press lands beside what a thing draws.
+  std::size_t looked = placements.size();
+  const Object* seen = nullptr;
+  const auto seenDownTo = [&](std::size_t index) {
+    while (!seen && looked > index) {
+      const Placement& placement = placements[--looked];
+      if (IsDrawnAt(placement, position)) seen = placement.object;
     }
-    if (press == Image::Press::kBeside && !beside) beside = placement.object;
+    return seen;
+  };
+  const auto isSeenAs = [&](std::size_t index) {
+    const Object* part = seenDownTo(index);
+    while (part && part != placements[index].object) part = part->Parent();
+    return part != nullptr;
+  };
+
+  Object* beside = nullptr;
+  for (std::size_t index = placements.size(); index-- > 0;) {
+    const Placement& placement = placements[index];
+    if (!TakesPresses(placement) || !placement.clip.Contains(position)) continue;
+    switch (placement.object->Get<Image>()->PressAt(placement.transform, position)) {
+      case Image::Press::kMissed:
+        break;
+      case Image::Press::kOn:
+        // A press beside what one thing draws goes on down only to the thing that is seen there.
+        return !beside || isSeenAs(index) ? placement.object : beside;
+      case Image::Press::kBeside:
+        // Only in the empty margin: never where a picture in front is drawn, unless that is a part of it.
+        if (!beside && (!seenDownTo(index + 1) || isSeenAs(index))) beside = placement.object;
+        break;
+    }
   }
   return beside;
 }

@@ -24,8 +24,8 @@ class PointerRouter {
   // Lifts every finger without a tap or a swipe.
   void CancelAll();
 
-  // The topmost object whose picture takes a press at the point. One that takes it only as a fingertip beside what
-  // it draws yields to one below that is drawn there.
+  // The topmost object whose picture takes a press at the point. One takes it as a fingertip beside what it draws
+  // only where no picture drawn in front of it is seen, and yields it to one below that is seen there.
   static Object* Pick(const std::vector<Placement>& placements, Vec2 position);
   // The object that a press on this one would tap, if any.
   static Object* TapTarget(Object* hit);

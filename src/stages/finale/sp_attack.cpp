@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "core/effects/damage_action.h"
-#include "core/effects/fade_group.h"
 #include "core/sound/se_const.h"
 #include "core/sound/sound_control.h"
 #include "engine/scene/world.h"
+#include "engine/time/tween.h"
+#include "engine/ui/widgets.h"
 
 namespace nocturo {
 namespace {
@@ -15,6 +16,19 @@ constexpr float kFlashSeconds = 0.05f;
 constexpr float kRevivalDelay = 2;
 // The numbers of quick blows rise side by side, so that each can be read.
 constexpr std::array kNumberLanes{0.0f, -46.0f, 46.0f};
+constexpr float kFadeSeconds = 1;
+
+// Fades a part with all that lies on it. It takes presses only while it is seen, at least half opaque, so that a
+// press on what shows through a part that falls or rises lands there.
+Tween FadePart(Object& part, float from, float to) {
+  const Ref group = &part.Require<CanvasGroup>();
+  const auto show = [group](float alpha) {
+    group->alpha = alpha;
+    group->blocksRaycasts = alpha >= 0.5f;
+  };
+  show(from);
+  return TweenValue(Ref(&part), from, to, kFadeSeconds, show);
+}
 
 struct PartRules {
   int fullHp;
@@ -105,7 +119,7 @@ void SPAttack::doDefeat() {
   // The body stays, for the victory sequence to blow up.
   if (_type == PartsType::Body) return;
   PlaySE(SEConst::s_disappear);
-  FadeGroup(Owner(), 1, 0, 1);
+  FadePart(Owner(), 1, 0);
   if (!Battle().IsDefeated(PartsType::C_Head)) Start(ReviveParts());
 }
 
@@ -124,7 +138,7 @@ Routine SPAttack::ReviveParts() {
   Battle().SetDefeated(_type, false);
   Battle().Say(&TextTable::btlMsg_Revival);
   Battle().isMsgLock = true;
-  co_await FadeGroup(Owner(), 0, 1, 1);
+  co_await FadePart(Owner(), 0, 1);
   canAttack = true;
   Battle().isMsgLock = false;
 }
