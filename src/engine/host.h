@@ -101,6 +101,8 @@ class Storage {
   virtual bool Exists(std::string_view name) const = 0;
   // Nothing for a file that is missing or cannot be read.
   virtual std::optional<std::string> Read(std::string_view name) const = 0;
+  // When the file was last written; nothing for one that is missing.
+  virtual std::optional<std::filesystem::file_time_type> WrittenAt(std::string_view name) const = 0;
   // Replaces the file as a whole or not at all. These two throw std::system_error.
   virtual void Write(std::string_view name, std::string_view bytes) = 0;
   virtual void Rename(std::string_view from, std::string_view to) = 0;
