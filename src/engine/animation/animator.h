@@ -62,8 +62,13 @@ class Animator : public Component {
   void OnEnable() override;
   void OnFrame() override;
 
- private:
+  // What the clip is made of, for what checks it against its keys.
+  const std::vector<Track>& Tracks() const { return tracks; }
   double Length() const;
+  float TimeUnit() const { return timeUnit; }
+  bool Loops() const { return loop; }
+
+ private:
   // The clip time of one step at full speed.
   double StepTime() const;
   double Now() const;
