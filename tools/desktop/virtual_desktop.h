@@ -19,6 +19,8 @@ class VirtualDesktop {
 
   // 0xRRGGBB at a point of the game's window. The bare desktop is black.
   std::uint32_t ColorAt(Vec2 point) const;
+  // The X server's process.
+  pid_t ServerId() const { return server.Id(); }
 
  private:
   TemporaryFolder screenFolder;
