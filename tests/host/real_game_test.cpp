@@ -87,13 +87,19 @@ struct BrokenDisk {
   bool canBeMended;
 };
 
-TEST(RealGame, SaysOnceThatProgressCannotBeSavedPlaysOnAndSavesOnceTheDiskHasRoom) {
-  const char* namespaces = geteuid() == 0 ? "-m" : "-rm";
-  if (RunProcess({"unshare", namespaces, "true"}).exitCode != 0) GTEST_SKIP() << "this machine has no mount namespaces";
+// The option of `unshare` that gives the game a mount namespace of its own; empty on a machine that has none.
+std::string MountNamespaceOption() {
 #ifdef __SANITIZE_ADDRESS__
   // The system's D-Bus library never frees what it takes when a window opens, and the exit code must be the game's.
   setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
 #endif
+  const char* option = geteuid() == 0 ? "-m" : "-rm";
+  return RunProcess({"unshare", option, "true"}).exitCode == 0 ? option : "";
+}
+
+TEST(RealGame, SaysOnceThatProgressCannotBeSavedPlaysOnAndSavesOnceTheDiskHasRoom) {
+  const std::string namespaces = MountNamespaceOption();
+  if (namespaces.empty()) GTEST_SKIP() << "this machine has no mount namespaces";
 
   for (const BrokenDisk& disk : {
            BrokenDisk{"a folder that cannot be written", "mount -t tmpfs -o ro tmpfs \"$0\"", false},
@@ -169,11 +175,8 @@ std::vector<std::uint8_t> AlertMessageWithNoDisplay(const std::filesystem::path&
 }
 
 TEST(RealGame, ShowsAFolderThatCannotBeWrittenInFullWhateverItsCharacters) {
-  const char* namespaces = geteuid() == 0 ? "-m" : "-rm";
-  if (RunProcess({"unshare", namespaces, "true"}).exitCode != 0) GTEST_SKIP() << "this machine has no mount namespaces";
-#ifdef __SANITIZE_ADDRESS__
-  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-#endif
+  const std::string namespaces = MountNamespaceOption();
+  if (namespaces.empty()) GTEST_SKIP() << "this machine has no mount namespaces";
 
   for (const char* name : {"张伟的文档/存档", "Jösé Пётр/save"}) {
     SCOPED_TRACE(name);
