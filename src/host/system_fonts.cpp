@@ -1,7 +1,5 @@
 #include "host/system_fonts.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <memory>
 #include <string>
 #include <utility>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <fontconfig/fontconfig.h>
+
 #include <optional>
 #include <string_view>
 
 #include "engine/host.h"
-
-struct _FcConfig;
 
 namespace nocturo {
 
@@ -22,7 +22,7 @@ class SystemFonts {
 
  private:
   // Read when first asked, since most runs never need it.
-  _FcConfig* config = nullptr;
+  FcConfig* config = nullptr;
   bool isRead = false;
 };
 
