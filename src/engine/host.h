@@ -110,6 +110,12 @@ class Storage {
 
 enum class Platform { Android, Ios, Other };
 
+// A face in one of the device's font files, a collection of several faces included.
+struct FontFace {
+  std::filesystem::path file;
+  int index = 0;
+};
+
 class Device {
  public:
   virtual ~Device() = default;
@@ -124,6 +130,11 @@ class Device {
   virtual void SetPortrait() {}
   // Whether the player is being asked to type.
   virtual void SetTextInput(bool wanted) = 0;
+  // A face of the device's own fonts that has the character, as like the named family and style as there is. Nothing
+  // where none has it.
+  virtual std::optional<FontFace> FontWith(char32_t /*code*/, std::string_view /*family*/, std::string_view /*style*/) {
+    return std::nullopt;
+  }
 };
 
 class AdNetwork;
