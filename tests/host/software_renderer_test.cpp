@@ -186,13 +186,13 @@ TEST(ChangedAreas, KeepApartWhatIsFarApartAndLeaveAloneWhatKeptItsPlace) {
       {"a figure on the left, a pot on the right",
        {a, c, Square(560, 10)},
        {Square(14, 10), c, Square(560, 12)},
-       {{9, 9, 46, 42}, {559, 9, 42, 44}}},
-      {"two changes close together", {a, c}, {a, Square(310, 200), Square(360, 195)}, {{299, 194, 102, 47}}},
+       {{10, 10, 44, 40}, {560, 10, 40, 42}}},
+      {"two changes close together", {a, c}, {a, Square(310, 200), Square(360, 195)}, {{300, 195, 100, 45}}},
       {"quads that came in between others",
        {a, b, c, d},
        {a, Square(600, 350), b, c, Square(100, 300), d},
-       {{599, 349, 41, 42}, {99, 299, 42, 42}}},
-      {"a quad sent behind another", {a, b}, {b, a}, {{9, 9, 42, 42}}},
+       {{600, 350, 40, 40}, {100, 300, 40, 40}}},
+      {"a quad sent behind another", {a, b}, {b, a}, {{10, 10, 40, 40}}},
       {"nothing", {a, b}, {a, b}, {}},
   };
   const auto changedAreas = [](const DrawList& before, const DrawList& after) {

@@ -146,34 +146,6 @@ struct TexelRows {
   Pixmap::Columns shown{0, std::numeric_limits<int>::max()};  // in either row
 };
 
-// The first pixel whose centre lies at or beyond the coordinate.
-int FirstPixelFrom(float coordinate) {
-  constexpr float kFar = 1e9;
-  return static_cast<int>(std::ceil(std::clamp(coordinate, -kFar, kFar) - 0.5f));
-}
-
-// Whole pixels: those whose centres lie in a rectangle.
-struct PixelBox {
-  explicit PixelBox(const Rect& area)
-      : left(FirstPixelFrom(area.x)),
-        top(FirstPixelFrom(area.y)),
-        right(FirstPixelFrom(area.Right())),
-        bottom(FirstPixelFrom(area.Bottom())) {}
-  PixelBox(int left, int top, int right, int bottom) : left(left), top(top), right(right), bottom(bottom) {}
-
-  PixelBox Within(const PixelBox& other) const {
-    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
-            std::min(bottom, other.bottom)};
-  }
-  bool IsEmpty() const { return left >= right || top >= bottom; }
-  int Width() const { return right - left; }
-
-  int left;
-  int top;
-  int right;
-  int bottom;
-};
-
 PixelBox Whole(Canvas canvas) { return {0, 0, canvas.width, canvas.height}; }
 
 // What one quad lays on each pixel, before blending. A "share" is a place in the quad, from 0 0 at its first corner to
@@ -191,7 +163,7 @@ class QuadScan {
         isTurned(toPixels.xAxis.y != 0 || toPixels.yAxis.x != 0),
         isShaded(std::ranges::any_of(corners, [&](const Vertex& corner) { return corner.color != corners[0].color; })),
         tint(ToPixel(corners[0].color)),
-        reach(Bounds()) {
+        footprint(Footprint(quad)) {
     if (!texture) return;
     toTexels = ToTexels();
     const Vec2 stride = toTexels.ApplyToVector(toShare.xAxis);
@@ -202,17 +174,13 @@ class QuadScan {
   }
 
   // Nothing for a quad that shows nothing.
-  PixelBox Reach() const {
-    const bool isVisible = !toPixels.IsFlat() && (tint != 0 || isShaded) && std::isfinite(reach.x + reach.y) &&
-                           std::isfinite(reach.width + reach.height);
-    return isVisible ? PixelBox(reach) : PixelBox(0, 0, 0, 0);
-  }
+  PixelBox Reach() const { return footprint; }
   // Plain colour that covers its pixels evenly needs no picture kept.
   bool IsEvenFill() const { return !texture && !isTurned && !isShaded; }
 
   // Pixels [left, right) of row y. Answers the columns, from `left`, outside which they are all clear.
   Span Shade(int y, int left, int right, Pixel* out) const {
-    const int anchor = FirstPixelFrom(reach.x);
+    const int anchor = footprint.left;
     const int count = right - left;
     const int skip = left - anchor;
     const Vec2 start = toShare.Apply({static_cast<float>(anchor) + 0.5f, static_cast<float>(y) + 0.5f});
@@ -300,11 +268,6 @@ class QuadScan {
     return {first, std::clamp(std::min(across.to, down.to), first, to)};
   }
 
-  Rect Bounds() const {
-    const Rect box = toPixels.Bounds({0, 0, 1, 1});
-    return isTurned ? box.AtLeast(box.Size() + Vec2{2, 2}) : box;
-  }
-
   // From shares to texels, in which the centre of the first texel is 0 0.
   Transform ToTexels() const {
     const Vec2 size{static_cast<float>(texture->width), static_cast<float>(texture->height)};
@@ -380,14 +343,14 @@ class QuadScan {
   bool isTurned;
   bool isShaded;
   Pixel tint;
-  Rect reach;
+  PixelBox footprint;
   Transform toTexels;
   Fixed du = 0;
   Fixed dv = 0;
   std::ptrdiff_t below = 0;  // texels from where a pixel reads to where the pixel below it does
 };
 
-PixelBox Target(const Quad& quad, Canvas canvas) { return PixelBox(quad.clip).Within(Whole(canvas)); }
+PixelBox Target(const Quad& quad, Canvas canvas) { return PixelsIn(quad.clip).Within(Whole(canvas)); }
 
 // Laying a kept picture on a window mostly waits for the window's pixels: the display server has read them since the
 // last frame, from another processor's cache. The rows a few below the one being laid are asked for first, so that
@@ -496,7 +459,7 @@ void DrawnPictures::Rasterise(const Quad& quad, int revision, const Pixmap* text
   }
   const PixelBox clip = Target(quad, canvas);
   const PixelBox box =
-      PixelBox(picture.left, picture.top, picture.left + picture.width, picture.top + picture.height).Within(clip);
+      PixelBox{picture.left, picture.top, picture.left + picture.width, picture.top + picture.height}.Within(clip);
   if (box.IsEmpty()) return;
   for (int y = box.top; y < box.bottom; ++y) {
     const int row = y - picture.top;

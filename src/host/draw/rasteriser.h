@@ -3,7 +3,7 @@
 #include <span>
 #include <unordered_map>
 
-#include "host/draw/pixmap.h"
+#include "host/draw/footprint.h"
 
 namespace nocturo {
 
