@@ -52,8 +52,6 @@ PixelBox Footprint(const Quad& quad, const Rect& shares) {
   return PixelsIn(reach);
 }
 
-PixelBox FootprintOn(const Quad& quad, Canvas canvas) {
-  return Footprint(quad).Within(PixelsIn(quad.clip)).Within({0, 0, canvas.width, canvas.height});
-}
+PixelBox FootprintOn(const Quad& quad, Canvas canvas) { return Footprint(quad).Within(ClipOn(quad, canvas)); }
 
 }  // namespace nocturo

@@ -21,6 +21,10 @@ struct PixelBox {
 
 // The pixels whose centres lie in the rectangle.
 PixelBox PixelsIn(const Rect& area);
+// All of the canvas.
+inline PixelBox AllOf(Canvas canvas) { return {0, 0, canvas.width, canvas.height}; }
+// The pixels of the canvas within the quad's clip.
+inline PixelBox ClipOn(const Quad& quad, Canvas canvas) { return PixelsIn(quad.clip).Within(AllOf(canvas)); }
 
 // Where drawing the quad may touch the screen, whatever its clip: the pixels whose centres lie in the upright box
 // around it, or around the part of it given in shares of its sides (0 0 at its first corner, 1 1 at its third), and

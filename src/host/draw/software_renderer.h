@@ -4,7 +4,7 @@
 #include <span>
 
 #include "host/draw/damage.h"
-#include "host/draw/rasteriser.h"
+#include "host/draw/drawn_pictures.h"
 #include "host/draw/texture.h"
 
 namespace nocturo {
