@@ -26,7 +26,7 @@ void SoftwareRenderer::UpdateTexture(TextureId texture, int x, int y, const Bitm
 
 Pixmap SoftwareRenderer::Draw(const DrawList& frame) {
   Pixmap canvas(static_cast<int>(frame.size.x), static_cast<int>(frame.size.y), ToPixel(frame.background));
-  for (const Quad& quad : frame.quads) DrawKept(quad, canvas);
+  for (const Quad& quad : frame.quads) DrawQuad(quad, canvas, Pictures::kKept);
   drawn.Forget();
   return canvas;
 }
@@ -112,8 +112,11 @@ bool SoftwareRenderer::AddChanges(const Quad& quad, int since, std::vector<Rect>
   return true;
 }
 
-void SoftwareRenderer::DrawQuad(const Quad& quad, Canvas canvas) {
-  if (const std::optional<Level> level = LevelOf(quad)) Rasterise(quad, level->pixels, canvas);
+void SoftwareRenderer::DrawQuad(const Quad& quad, Canvas canvas, Pictures pictures) {
+  const std::optional<Level> level = LevelOf(quad);
+  if (!level) return;
+  if (pictures == Pictures::kKept) return drawn.Rasterise(quad, level->revision, level->pixels, canvas);
+  Rasterise(quad, level->pixels, canvas);
 }
 
 std::optional<SoftwareRenderer::Level> SoftwareRenderer::LevelOf(const Quad& quad) {
@@ -121,10 +124,6 @@ std::optional<SoftwareRenderer::Level> SoftwareRenderer::LevelOf(const Quad& qua
   Texture* texture = FindTexture(quad.texture);
   if (!texture) return std::nullopt;
   return Level{&texture->Level(texture->LevelFor(quad)), texture->Revision()};
-}
-
-void SoftwareRenderer::DrawKept(const Quad& quad, Canvas canvas) {
-  if (const std::optional<Level> level = LevelOf(quad)) drawn.Rasterise(quad, level->revision, level->pixels, canvas);
 }
 
 Texture* SoftwareRenderer::FindTexture(TextureId texture) {

@@ -24,8 +24,10 @@ class SoftwareRenderer : public Renderer {
   Bitmap Capture(const DrawList& frame) override { return Draw(frame).ToOpaqueBitmap(); }
 
   Pixmap Draw(const DrawList& frame);
-  // Blends one quad onto the canvas afresh, keeping nothing; nothing for a texture that has been freed.
-  void DrawQuad(const Quad& quad, Canvas canvas);
+  // How a quad is drawn: afresh, keeping nothing, or through the pictures kept from the drawings before, as a frame is.
+  enum class Pictures { kFresh, kKept };
+  // Blends one quad onto the canvas; nothing for a texture that has been freed.
+  void DrawQuad(const Quad& quad, Canvas canvas, Pictures pictures = Pictures::kFresh);
   // Draws the frame within the areas only, over what the canvas holds, each quad within its reach. Each of their
   // pixels comes out as in a whole frame, since a quad is clipped and not moved.
   void Redraw(const Reaching& frame, std::span<const Rect> areas, Canvas canvas);
@@ -51,8 +53,6 @@ class SoftwareRenderer : public Renderer {
     int revision = 0;
   };
   std::optional<Level> LevelOf(const Quad& quad);
-  // The same, through the pictures kept from the drawings before.
-  void DrawKept(const Quad& quad, Canvas canvas);
   // Nothing shows through wholly opaque pixels, so each quad is drawn over the area only where those of the quads
   // above it leave room, as their kept pictures show, and the background only where all of them do.
   void DrawArea(const Reaching& frame, const Rect& area, Canvas canvas);
