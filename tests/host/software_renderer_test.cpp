@@ -9,6 +9,7 @@
 #include "engine/draw/painter.h"
 #include "host/draw/damage.h"
 #include "host/draw/live_canvas.h"
+#include "support/test_game.h"
 
 namespace nocturo {
 namespace {
@@ -269,6 +270,44 @@ Quad Turned(Quad quad, Vec2 centre, float degrees) {
     corner.position = Transform::Of(centre, degrees, {1, 1}).Apply(corner.position - centre);
   }
   return quad;
+}
+
+// A quad with a corner that is not a finite number is a fault of whatever made it: it is left out of every drawing,
+// whole, redrawn or on its own, turned or not, and told of once.
+TEST(SoftwareRendererFaults, LeavesOutAQuadThatIsNotFiniteAndTellsOfItOnce) {
+  constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  const CapturedLog log;
+  SoftwareRenderer renderer;
+  LiveCanvas live(renderer);
+  const Quad picture{renderer.CreateTexture(Patchwork(12, 12)), kScreen,
+                     Corners({3, 4, 20, 18}, kWholeTexture, kWhite)};
+  const Quad fill{kNoTexture, kScreen, Corners({6, 2, 9, 25}, {}, kWhite.WithAlpha(0.5f))};
+  const std::function<void(Vertex&)> spoils[] = {
+      [&](Vertex& corner) { corner.position.x = kNan; },
+      [&](Vertex& corner) { corner.position.y = -kInfinity; },
+      [&](Vertex& corner) { corner.uv.x = kNan; },
+      [&](Vertex& corner) { corner.color.a = kInfinity; },
+  };
+  for (const Quad& good : {picture, fill, Turned(picture, {13, 13}, 30)}) {
+    const DrawList without{kScreen.Size(), kBlack, {fill, good}};
+    const Pixmap expected = renderer.Draw(without);
+    for (const auto& spoil : spoils) {
+      for (int corner = 0; corner < 4; ++corner) {
+        Quad bad = good;
+        spoil(bad.corners[corner]);
+        const DrawList with{kScreen.Size(), kBlack, {fill, bad, good}};
+        ASSERT_EQ(renderer.Draw(with).pixels, expected.pixels) << "corner " << corner;
+        live.Show(without);
+        live.Show(with);
+        ASSERT_EQ(live.Pixels().pixels, expected.pixels) << "corner " << corner;
+        Pixmap alone(32, 32);
+        renderer.DrawQuad(bad, alone);
+        ASSERT_EQ(alone.pixels, Pixmap(32, 32).pixels) << "corner " << corner;
+      }
+    }
+  }
+  EXPECT_EQ(log.Count("not a finite number"), 1);
 }
 
 // Each quad within its reach.

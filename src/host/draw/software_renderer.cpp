@@ -1,7 +1,11 @@
 #include "host/draw/software_renderer.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <utility>
+
+#include "engine/base/log.h"
 #include "host/draw/blend.h"
 #include "host/draw/image_codec.h"
 #include "host/draw/rasteriser.h"
@@ -82,6 +86,7 @@ void SoftwareRenderer::DrawArea(const Reaching& frame, const Rect& area, Canvas 
 }
 
 Rect SoftwareRenderer::Reach(const Quad& quad) {
+  if (!IsDrawable(quad)) return {};
   Texture* texture = FindTexture(quad.texture);
   // A texture that has gone may have shown anything.
   if (!texture) return nocturo::Reach(quad);
@@ -119,7 +124,18 @@ void SoftwareRenderer::DrawQuad(const Quad& quad, Canvas canvas, Pictures pictur
   Rasterise(quad, level->pixels, canvas);
 }
 
+bool SoftwareRenderer::IsDrawable(const Quad& quad) {
+  if (IsFinite(quad)) return true;
+  if (!std::exchange(hasToldOfBadQuad, true)) {
+    const Vec2 corner = quad.corners[0].position;
+    Report(fmt::format("A quad with a corner that is not a finite number is not drawn: texture {}, first corner {} {}",
+                       quad.texture, corner.x, corner.y));
+  }
+  return false;
+}
+
 std::optional<SoftwareRenderer::Level> SoftwareRenderer::LevelOf(const Quad& quad) {
+  if (!IsDrawable(quad)) return std::nullopt;
   if (quad.texture == kNoTexture) return Level{};
   Texture* texture = FindTexture(quad.texture);
   if (!texture) return std::nullopt;
