@@ -8,9 +8,11 @@
 namespace nocturo {
 namespace {
 
-// Laying a kept picture on a window mostly waits for the window's pixels: the display server has read them since the
-// last frame, from another processor's cache. The rows a few below the one being laid are asked for first, so that
-// their lines come in together rather than one by one.
+// Under X the server copies the changed rectangles out of the window's surface after each frame, so a line of it that
+// the game draws again must first come back from the cache of the processor that read it: in the busiest rooms that
+// costs about as much again as the drawing when the two run on processors far apart, and next to nothing on the same
+// one. Laying a kept picture mostly waits for those lines, so the rows a few below the one being laid are asked for
+// first, and their lines come back side by side rather than one by one.
 constexpr int kRowsAhead = 3;
 constexpr std::ptrdiff_t kCacheLine = 64;  // bytes
 
