@@ -47,7 +47,7 @@ class SoftwareRenderer : public Renderer {
 
  private:
   // The level of the quad's texture that is drawn, none without a texture, and its revision. Nothing for a texture
-  // that has been freed.
+  // that has been freed, or a quad that is not drawable.
   struct Level {
     const Pixmap* pixels = nullptr;
     int revision = 0;
