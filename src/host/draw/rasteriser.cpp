@@ -212,7 +212,8 @@ QuadScan::Span QuadScan::Shade(int y, int left, int right, Pixel* out) const {
   return Around({cover.from, cover.to}, inside, seen);
 }
 
-QuadScan::Span QuadScan::FilterShown(Fixed u, Fixed v, Span inside, Pixel* out) const {
+// The parts of Shade below are inline, as they run for every row that it shades.
+inline QuadScan::Span QuadScan::FilterShown(Fixed u, Fixed v, Span inside, Pixel* out) const {
   Span seen = inside;
   if (!texture->shown.empty() && inside.from < inside.to) {
     const Fixed firstV = v + inside.from * dv;
@@ -234,27 +235,27 @@ QuadScan::Span QuadScan::FilterShown(Fixed u, Fixed v, Span inside, Pixel* out) 
   return seen;
 }
 
-QuadScan::Span QuadScan::Around(Span outer, Span inside, Span seen) {
+inline QuadScan::Span QuadScan::Around(Span outer, Span inside, Span seen) {
   const bool isSeen = seen.from < seen.to;
   const int from = outer.from < inside.from ? outer.from : isSeen ? seen.from : inside.to;
   const int to = inside.to < outer.to ? outer.to : isSeen ? seen.to : inside.from;
   return from < to ? Span{from, to} : Span{0, 0};
 }
 
-QuadScan::Span QuadScan::Inside(Fixed u, Fixed v, int from, int to) const {
+inline QuadScan::Span QuadScan::Inside(Fixed u, Fixed v, int from, int to) const {
   const Span across = Within(u, du, Fixed{texture->width - 1} << 16, to);
   const Span down = Within(v, dv, Fixed{texture->height - 1} << 16, to);
   const int first = std::clamp(std::max(across.from, down.from), from, to);
   return {first, std::clamp(std::min(across.to, down.to), first, to)};
 }
 
-Transform QuadScan::ToTexels() const {
+inline Transform QuadScan::ToTexels() const {
   const Vec2 size{static_cast<float>(texture->width), static_cast<float>(texture->height)};
   const Vec2 uv = corners[0].uv;
   return {(corners[1].uv - uv) * size, (corners[3].uv - uv) * size, uv * size - Vec2{0.5f, 0.5f}};
 }
 
-QuadScan::Cover QuadScan::CoverOf(Vec2 start, int skip, int count) const {
+inline QuadScan::Cover QuadScan::CoverOf(Vec2 start, int skip, int count) const {
   constexpr double kSpare = 0.05;  // of a pixel, far beyond rounding
   double least = -1e9;
   double most = 1e9;
