@@ -386,7 +386,8 @@ const Scene kScenes[] = {
                                 {kNoTexture, kScreen, Corners({nothing, 3, 10, 10}, {}, kWhite)},
                                 {patchwork, {5, 5, 0, 9}, Corners({3, 3, 10, 10}, kWholeTexture, kWhite)},
                                 {renderer.CreateTexture({}), kScreen, Corners({3, 3, 10, 10}, kWholeTexture, kWhite)},
-                                {patchwork, kScreen, Corners({30, 3, 10, 10}, kWholeTexture, kWhite)}};
+                                {patchwork, kScreen, Corners({30, 3, 10, 10}, kWholeTexture, kWhite)},
+                                {patchwork, kScreen, Corners({3, 0, 10, 1e-20f}, kWholeTexture, kWhite)}};
      },
      true},
 };

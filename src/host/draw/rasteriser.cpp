@@ -162,7 +162,11 @@ QuadScan::QuadScan(const Quad& quad, const Pixmap* texture)
   du = ToFixed(stride.x);
   dv = ToFixed(stride.y);
   const Vec2 down = toTexels.ApplyToVector(toShare.yAxis);
-  below = static_cast<std::ptrdiff_t>(std::floor(down.y)) * texture->width + static_cast<std::ptrdiff_t>(down.x);
+  // Only a distance to prefetch by, and a prefetch keeps to the texture: a step beyond it, as a quad far thinner than a
+  // pixel takes, is held to one that an integer can take and that leads as far.
+  const auto texels = static_cast<double>(texture->pixels.size());
+  below = static_cast<std::ptrdiff_t>(
+      std::clamp(std::floor(double{down.y}) * texture->width + std::trunc(double{down.x}), -texels, texels));
 }
 
 QuadScan::Span QuadScan::Shade(int y, int left, int right, Pixel* out) const {
