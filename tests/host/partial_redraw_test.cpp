@@ -41,16 +41,10 @@ class PartialRedrawTest : public testing::Test {
     return redrawn > 0 && redrawn < static_cast<float>(pixels.width) * static_cast<float>(pixels.height);
   }
 
-  // Filters each quad from its texture onto a canvas of its own, as the rasteriser does with nothing kept.
+  // Filters each quad from its texture onto a canvas of its own, keeping nothing.
   Pixmap DrawAfresh(const DrawList& frame) {
     Pixmap pixels(static_cast<int>(frame.size.x), static_cast<int>(frame.size.y), ToPixel(frame.background));
-    for (const Quad& quad : frame.quads) {
-      if (quad.texture == kNoTexture) {
-        Rasterise(quad, nullptr, pixels);
-      } else if (Texture* texture = game.host.renderer.FindTexture(quad.texture)) {
-        Rasterise(quad, &texture->Level(texture->LevelFor(quad)), pixels);
-      }
-    }
+    for (const Quad& quad : frame.quads) game.host.renderer.DrawQuad(quad, pixels);
     return pixels;
   }
 
