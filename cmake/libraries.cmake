@@ -3,6 +3,7 @@ find_package(PkgConfig REQUIRED)
 
 find_package(CLI11 REQUIRED)
 find_package(CURL REQUIRED)
+find_package(Fontconfig REQUIRED)
 find_package(fmt REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(nlohmann_json REQUIRED)

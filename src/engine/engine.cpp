@@ -127,7 +127,8 @@ Typeface& Engine::GetTypeface(const Font& font) {
   const std::string path = font.Path();
   auto known = typefaces.find(path);
   if (known == typefaces.end()) {
-    known = typefaces.try_emplace(path, library.ReadText(path).value_or(""), host.GetRenderer()).first;
+    known =
+        typefaces.try_emplace(path, library.ReadText(path).value_or(""), host.GetRenderer(), host.GetDevice()).first;
   }
   return known->second;
 }

@@ -101,12 +101,20 @@ class Storage {
   virtual bool Exists(std::string_view name) const = 0;
   // Nothing for a file that is missing or cannot be read.
   virtual std::optional<std::string> Read(std::string_view name) const = 0;
+  // When the file was last written; nothing for one that is missing.
+  virtual std::optional<std::filesystem::file_time_type> WrittenAt(std::string_view name) const = 0;
   // Replaces the file as a whole or not at all. These two throw std::system_error.
   virtual void Write(std::string_view name, std::string_view bytes) = 0;
   virtual void Rename(std::string_view from, std::string_view to) = 0;
 };
 
 enum class Platform { Android, Ios, Other };
+
+// A face in one of the device's font files, a collection of several faces included.
+struct FontFace {
+  std::filesystem::path file;
+  int index = 0;
+};
 
 class Device {
  public:
@@ -122,6 +130,11 @@ class Device {
   virtual void SetPortrait() {}
   // Whether the player is being asked to type.
   virtual void SetTextInput(bool wanted) = 0;
+  // A face of the device's own fonts that has the character, as like the named family and style as there is. Nothing
+  // where none has it.
+  virtual std::optional<FontFace> FontWith(char32_t /*code*/, std::string_view /*family*/, std::string_view /*style*/) {
+    return std::nullopt;
+  }
 };
 
 class AdNetwork;

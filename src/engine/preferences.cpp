@@ -159,6 +159,8 @@ void Preferences::Write() {
   }
 }
 
+std::optional<std::filesystem::file_time_type> Preferences::WrittenAt() const { return storage.WrittenAt(kFile); }
+
 std::filesystem::path Preferences::Path() const { return storage.SaveFolder() / kFile; }
 
 }  // namespace nocturo

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -31,6 +32,8 @@ class Preferences {
   std::string GetString(const std::string& key, const std::string& fallback = "") const;
   bool HasKey(const std::string& key) const;
   const std::map<std::string, Value>& All() const { return values; }
+  // When the file was last written, by this run or an earlier one; nothing if there is none.
+  std::optional<std::filesystem::file_time_type> WrittenAt() const;
 
   void SetInt(const std::string& key, int value);
   void SetFloat(const std::string& key, float value);

@@ -4,6 +4,7 @@
 #include "host/android/core_utils_class.h"
 #include "host/draw/software_renderer.h"
 #include "host/plugins/desktop_plugins.h"
+#include "host/system_fonts.h"
 
 namespace nocturo {
 
@@ -31,6 +32,9 @@ class BaseHost : public Host, public Device {
   std::string SystemLanguage() const override { return systemLanguage; }
   // A link that cannot be opened is put on the clipboard, and the player is told.
   void OpenUrl(const std::string& address) final;
+  std::optional<FontFace> FontWith(char32_t code, std::string_view family, std::string_view style) override {
+    return fonts.FaceWith(code, family, style);
+  }
 
   // Answers whether the browser took the page.
   virtual bool OpenInBrowser(const std::string& address) = 0;
@@ -41,6 +45,7 @@ class BaseHost : public Host, public Device {
   bool isEditor = false;
   std::string systemLanguage = "Chinese (Simplified)";
   SoftwareRenderer renderer;
+  SystemFonts fonts;
   bool hasBridge = true;
   AndroidSide android;
   DesktopPlugins plugins{*this, android};

@@ -82,6 +82,13 @@ bool FileStorage::Exists(std::string_view name) const {
 
 std::optional<std::string> FileStorage::Read(std::string_view name) const { return ReadFile(saveFolder / name); }
 
+std::optional<fs::file_time_type> FileStorage::WrittenAt(std::string_view name) const {
+  std::error_code error;
+  const fs::file_time_type time = fs::last_write_time(saveFolder / name, error);
+  if (error) return std::nullopt;
+  return time;
+}
+
 void FileStorage::Write(std::string_view name, std::string_view bytes) { ReplaceFile(saveFolder / name, bytes); }
 
 void FileStorage::Rename(std::string_view from, std::string_view to) {

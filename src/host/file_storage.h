@@ -21,6 +21,7 @@ class FileStorage : public Storage {
   std::filesystem::path SaveFolder() const override { return saveFolder; }
   bool Exists(std::string_view name) const override;
   std::optional<std::string> Read(std::string_view name) const override;
+  std::optional<std::filesystem::file_time_type> WrittenAt(std::string_view name) const override;
   void Write(std::string_view name, std::string_view bytes) override;
   void Rename(std::string_view from, std::string_view to) override;
 

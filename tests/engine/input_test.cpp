@@ -42,17 +42,34 @@ TEST_F(InputTest, AMaskRaisedDuringAPressSwallowsIt) {
   EXPECT_EQ(game.Get("content").position.x, 0);
 }
 
-// A key that may fall from under the finger onto the floor, in front of a door and below a mask.
+// A key that may fall from under the finger onto the floor, in front of a door and below a panel and a mask. A sticker
+// lies over its corner, and the key's clip ends at x = 500.
 constexpr char kFallingKey[] = R"xml(
   <Probe/>
   <object name="door" rect="200 200 200 400" tap="Probe.Note(door)"/>
-  <object name="group" alpha="1"><object name="key" at="300 300" rect="-20 -20 40 40" tap="Probe.Note(key)"/></object>
+  <object name="group" alpha="1"><Clip rect="0 0 500 1136"/>
+    <object name="key" at="300 300" rect="-20 -20 40 40" tap="Probe.Note(key)"/>
+    <object name="sticker" at="350 350" rect="-40 -40 80 80" hit="true"/>
+  </object>
+  <object name="panel" at="300 500" rect="-60 -60 120 120" hit="true" shown="false"/>
   <object name="mask" stretch="true" hit="true" shown="false"/>)xml";
 
-TEST_F(InputTest, AQuickTapTakesAThingThatMovedFromUnderTheFinger) {
+TEST_F(InputTest, AQuickTapTakesAThingThatMovedFromUnderTheFingerWhileItCanBeSeen) {
   using Change = void (*)(TestGame&);
   const Change none = [](TestGame&) {};
   const Change raiseMask = [](TestGame& game) { game.Get("mask").Show(); };
+  const Change raisePanel = [](TestGame& game) { game.Get("panel").Show(); };
+  const Change raisePanelLower = [](TestGame& game) {
+    game.Get("panel").Show();
+    game.Get("panel").position.y += 60;
+  };
+  const Change raisePanelUnderTheFinger = [](TestGame& game) {
+    game.Get("panel").Show();
+    game.Get("panel").position.y = 300;
+  };
+  const Change leaveTheClip = [](TestGame& game) { game.Get("key").position.x += 300; };
+  const Change leaveHalfTheClip = [](TestGame& game) { game.Get("key").position.x += 200; };
+  const Change glide = [](TestGame& game) { game.Get("group").position.y += 200; };
   const Change hide = [](TestGame& game) { game.Get("key").Hide(); };
   const Change destroy = [](TestGame& game) { game.Get("key").Destroy(); };
   const Change fadeOut = [](TestGame& game) { game.Get("group").Require<CanvasGroup>().alpha = 0; };
@@ -72,6 +89,12 @@ TEST_F(InputTest, AQuickTapTakesAThingThatMovedFromUnderTheFinger) {
       {"the press is longer", true, none, 31, 0, false},
       {"the finger slides as far as a drag", true, none, 8, 20, false},
       {"the mask is raised", true, raiseMask, 8, 0, false},
+      {"it falls under a panel raised meanwhile", true, raisePanel, 8, 0, false},
+      {"it falls half under a panel raised meanwhile", true, raisePanelLower, 8, 0, false},
+      {"a panel is raised where it was", true, raisePanelUnderTheFinger, 8, 0, true},
+      {"it leaves its clip", false, leaveTheClip, 8, 0, false},
+      {"half of it leaves its clip", false, leaveHalfTheClip, 8, 0, true},
+      {"it glides away with what lies over its corner", false, glide, 8, 0, true},
       {"it is hidden", false, hide, 8, 0, false},
       {"it is destroyed", false, destroy, 8, 0, false},
       {"it fades out", true, fadeOut, 8, 0, false},

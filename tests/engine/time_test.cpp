@@ -133,8 +133,8 @@ TEST_F(TimeTest, AnAnimatorGlidesSwitchesAndCallsItsEvents) {
   EXPECT_THAT(Probe::TakeDiary(), ElementsAre("door.half", "door.whole"));
 }
 
-// A clip, or a track within one, that repeats after a whole number of steps shows the same poses each time round, so
-// that what draws them can know them again.
+// A clip, or a track within one, that repeats after a whole number of steps, or after a whole number of steps every
+// few times round, shows the same poses each time round, so that what draws them can know them again.
 TEST_F(TimeTest, WhatRepeatsInWholeStepsComesBackToEachPoseExactly) {
   const std::string swing = R"(<key t="0" rotate="-9"/><key t="0.5" rotate="9" ease="in-out"/>
                                <key t="1" rotate="-9" ease="in-out"/>)";
@@ -143,6 +143,13 @@ TEST_F(TimeTest, WhatRepeatsInWholeStepsComesBackToEachPoseExactly) {
       {R"(<Animator loop="true"><track>)" + swing + "</track></Animator>", 60},
       {R"(<Animator loop="true" timeUnit="2.6"><track>)" + swing + "</track></Animator>", 156},
       {R"(<Animator length="60"><track period="1">)" + swing + "</track></Animator>", 60},
+      {R"(<Animator length="600"><track period="2.4">)" + swing + "</track></Animator>", 144},
+      // Five times round, 7.2 steps each, make 36.
+      {R"(<Animator loop="true" timeUnit="0.12"><track>)" + swing + "</track></Animator>", 36},
+      {R"(<Animator length="600" timeUnit="0.12"><track period="1">)" + swing + "</track></Animator>", 36},
+      {R"(<Animator length="60"><track period="0.1"><key t="0" rotate="0"/><key t="0.05" rotate="9"/></track>
+          </Animator>)",
+       6},
   };
   for (const auto& [animator, steps] : cases) {
     Open(R"(<object name="swing" picture="m01_door1">)" + animator + "</object>");

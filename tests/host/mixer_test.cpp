@@ -6,6 +6,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <future>
 #include <limits>
 #include <random>
 #include <thread>
@@ -97,6 +98,54 @@ TEST_F(MixerTest, ReportsAFileThatCannotBePlayed) {
   mixer.Play(folder.Path() / "missing.ogg", {.isMusic = true});
   EXPECT_EQ(Listen(1), 0);
   EXPECT_EQ(log.Count(".ogg"), 2);
+}
+
+// Letting a tune go joins its decoding thread and frees its frames. That is left to the game's next call, outside the
+// lock, so that the sound device's thread mixes on meanwhile; a tune still waiting goes with the mixer.
+TEST_F(MixerTest, LetsAnEndedTuneGoOnTheGamesSideWhileTheDeviceMixesOn) {
+  using namespace std::chrono_literals;
+  std::promise<void> letGo;
+  const std::shared_future<void> isLetGo = letGo.get_future().share();
+  std::atomic<bool> isLetting = false;
+  std::atomic<int> released = 0;
+  const auto slowly = [&](const std::filesystem::path& file) {
+    return std::shared_ptr<const DecodedMusic>(new DecodedMusic(file), [&](const DecodedMusic* music) {
+      isLetting = true;
+      isLetGo.wait_for(30s);
+      delete music;
+      ++released;
+    });
+  };
+  {
+    Mixer slowMixer(slowly);
+    const auto device = [&] {
+      return std::async(std::launch::async, [&] {
+        Samples piece(1000);
+        for (int i = 0; i < 3; ++i) slowMixer.Render(piece);
+      });
+    };
+    slowMixer.Stop(slowMixer.Play(tone, {.isMusic = true}));
+    std::future<void> mixing = device();
+    if (mixing.wait_for(2s) != std::future_status::ready) {
+      letGo.set_value();
+      FAIL() << "the sound device's thread let the tune go";
+    }
+    EXPECT_FALSE(isLetting);
+
+    auto game = std::async(std::launch::async, [&] { slowMixer.Play(tone, {}); });
+    for (int wait = 0; !isLetting && wait < 5000; ++wait) std::this_thread::sleep_for(1ms);
+    mixing = device();
+    EXPECT_EQ(mixing.wait_for(2s), std::future_status::ready) << "the sound device's thread waited for the tune";
+    EXPECT_EQ(released, 0);
+    letGo.set_value();
+    game.get();
+    ASSERT_TRUE(isLetting);
+    EXPECT_EQ(released, 1);
+
+    slowMixer.Stop(slowMixer.Play(tone, {.isMusic = true}));
+    device().get();
+  }
+  EXPECT_EQ(released, 2);
 }
 
 // Music is decoded by a thread of its own, and its start before it is given out. Until it is all decoded, no frame

@@ -1,5 +1,5 @@
 #include <fmt/format.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -7,10 +7,13 @@
 #include <utility>
 
 #include "desktop/virtual_desktop.h"
+#include "engine/base/strings.h"
 #include "engine/save_watch.h"
+#include "engine/ui/text.h"
 #include "host/file_storage.h"
 #include "support/process.h"
 #include "support/saved_preferences.h"
+#include "support/test_game.h"
 
 namespace nocturo {
 namespace {
@@ -84,13 +87,19 @@ struct BrokenDisk {
   bool canBeMended;
 };
 
-TEST(RealGame, SaysOnceThatProgressCannotBeSavedPlaysOnAndSavesOnceTheDiskHasRoom) {
-  const char* namespaces = geteuid() == 0 ? "-m" : "-rm";
-  if (RunProcess({"unshare", namespaces, "true"}).exitCode != 0) GTEST_SKIP() << "this machine has no mount namespaces";
+// The option of `unshare` that gives the game a mount namespace of its own; empty on a machine that has none.
+std::string MountNamespaceOption() {
 #ifdef __SANITIZE_ADDRESS__
   // The system's D-Bus library never frees what it takes when a window opens, and the exit code must be the game's.
   setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
 #endif
+  const char* option = geteuid() == 0 ? "-m" : "-rm";
+  return RunProcess({"unshare", option, "true"}).exitCode == 0 ? option : "";
+}
+
+TEST(RealGame, SaysOnceThatProgressCannotBeSavedPlaysOnAndSavesOnceTheDiskHasRoom) {
+  const std::string namespaces = MountNamespaceOption();
+  if (namespaces.empty()) GTEST_SKIP() << "this machine has no mount namespaces";
 
   for (const BrokenDisk& disk : {
            BrokenDisk{"a folder that cannot be written", "mount -t tmpfs -o ro tmpfs \"$0\"", false},
@@ -134,6 +143,56 @@ TEST(RealGame, SaysOnceThatProgressCannotBeSavedPlaysOnAndSavesOnceTheDiskHasRoo
     };
     EXPECT_EQ(reports("Progress cannot be saved"), 1) << ended.errors;
     EXPECT_EQ(reports("Progress is saved again"), disk.canBeMended ? 1 : 0);
+  }
+}
+
+// The pixels of the alert's words, which lie on the paper of its dialog.
+std::vector<std::uint8_t> AlertMessageIn(const Bitmap& window) {
+  constexpr int kLeft = 84;
+  constexpr int kTop = 436;
+  constexpr int kWidth = 472;
+  constexpr int kHeight = 176;
+  std::vector<std::uint8_t> message;
+  for (int y = kTop; y < kTop + kHeight; ++y) {
+    const auto row = window.pixels.begin() + std::ptrdiff_t{4} * (y * window.width + kLeft);
+    message.insert(message.end(), row, row + std::ptrdiff_t{4} * kWidth);
+  }
+  return message;
+}
+
+// The game tells of the folder on no display, where every character of the message must have a glyph of its own.
+std::vector<std::uint8_t> AlertMessageWithNoDisplay(const std::filesystem::path& folder) {
+  TestGame game;
+  game.OpenXml(R"(<scene><prefab use="launch"/></scene>)");
+  game.engine.saving.Failed(folder / "file", std::runtime_error("read-only"));
+  game.Step();
+  Text& message = game.Get("alertMessage").Require<Text>();
+  EXPECT_THAT(message.text, testing::EndsWith("\n" + folder.string()));
+  for (const char32_t code : DecodeUtf8(message.text)) {
+    EXPECT_TRUE(TypefaceOf(message.font).Covers(code)) << EncodeUtf8({&code, 1});
+  }
+  return AlertMessageIn(game.Screenshot());
+}
+
+TEST(RealGame, ShowsAFolderThatCannotBeWrittenInFullWhateverItsCharacters) {
+  const std::string namespaces = MountNamespaceOption();
+  if (namespaces.empty()) GTEST_SKIP() << "this machine has no mount namespaces";
+
+  for (const char* name : {"张伟的文档/存档", "Jösé Пётр/save"}) {
+    SCOPED_TRACE(name);
+    const TemporaryFolder dataHome;
+    const std::filesystem::path folder = dataHome.Path() / name;
+    std::filesystem::create_directories(folder);
+    const std::vector<std::uint8_t> expected = AlertMessageWithNoDisplay(folder / "nocturo");
+
+    const VirtualDesktop desktop;
+    setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    Process game(
+        {"unshare", namespaces, "sh", "-c", "mount -t tmpfs -o ro tmpfs \"$0\" && exec \"$1\"", folder, kGame});
+    EXPECT_TRUE(
+        Eventually([&] { return ShowsTheAlert(desktop) && AlertMessageIn(desktop.Grab(640, 1136)) == expected; }));
+    kill(game.Id(), SIGTERM);
+    EXPECT_EQ(game.Wait().exitCode, 0);
   }
 }
 

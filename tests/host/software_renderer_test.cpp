@@ -9,6 +9,7 @@
 #include "engine/draw/painter.h"
 #include "host/draw/damage.h"
 #include "host/draw/live_canvas.h"
+#include "support/test_game.h"
 
 namespace nocturo {
 namespace {
@@ -186,13 +187,13 @@ TEST(ChangedAreas, KeepApartWhatIsFarApartAndLeaveAloneWhatKeptItsPlace) {
       {"a figure on the left, a pot on the right",
        {a, c, Square(560, 10)},
        {Square(14, 10), c, Square(560, 12)},
-       {{9, 9, 46, 42}, {559, 9, 42, 44}}},
-      {"two changes close together", {a, c}, {a, Square(310, 200), Square(360, 195)}, {{299, 194, 102, 47}}},
+       {{10, 10, 44, 40}, {560, 10, 40, 42}}},
+      {"two changes close together", {a, c}, {a, Square(310, 200), Square(360, 195)}, {{300, 195, 100, 45}}},
       {"quads that came in between others",
        {a, b, c, d},
        {a, Square(600, 350), b, c, Square(100, 300), d},
-       {{599, 349, 41, 42}, {99, 299, 42, 42}}},
-      {"a quad sent behind another", {a, b}, {b, a}, {{9, 9, 42, 42}}},
+       {{600, 350, 40, 40}, {100, 300, 40, 40}}},
+      {"a quad sent behind another", {a, b}, {b, a}, {{10, 10, 40, 40}}},
       {"nothing", {a, b}, {a, b}, {}},
   };
   const auto changedAreas = [](const DrawList& before, const DrawList& after) {
@@ -271,6 +272,44 @@ Quad Turned(Quad quad, Vec2 centre, float degrees) {
   return quad;
 }
 
+// A quad with a corner that is not a finite number is a fault of whatever made it: it is left out of every drawing,
+// whole, redrawn or on its own, turned or not, and told of once.
+TEST(SoftwareRendererFaults, LeavesOutAQuadThatIsNotFiniteAndTellsOfItOnce) {
+  constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  const CapturedLog log;
+  SoftwareRenderer renderer;
+  LiveCanvas live(renderer);
+  const Quad picture{renderer.CreateTexture(Patchwork(12, 12)), kScreen,
+                     Corners({3, 4, 20, 18}, kWholeTexture, kWhite)};
+  const Quad fill{kNoTexture, kScreen, Corners({6, 2, 9, 25}, {}, kWhite.WithAlpha(0.5f))};
+  const std::function<void(Vertex&)> spoils[] = {
+      [&](Vertex& corner) { corner.position.x = kNan; },
+      [&](Vertex& corner) { corner.position.y = -kInfinity; },
+      [&](Vertex& corner) { corner.uv.x = kNan; },
+      [&](Vertex& corner) { corner.color.a = kInfinity; },
+  };
+  for (const Quad& good : {picture, fill, Turned(picture, {13, 13}, 30)}) {
+    const DrawList without{kScreen.Size(), kBlack, {fill, good}};
+    const Pixmap expected = renderer.Draw(without);
+    for (const auto& spoil : spoils) {
+      for (int corner = 0; corner < 4; ++corner) {
+        Quad bad = good;
+        spoil(bad.corners[corner]);
+        const DrawList with{kScreen.Size(), kBlack, {fill, bad, good}};
+        ASSERT_EQ(renderer.Draw(with).pixels, expected.pixels) << "corner " << corner;
+        live.Show(without);
+        live.Show(with);
+        ASSERT_EQ(live.Pixels().pixels, expected.pixels) << "corner " << corner;
+        Pixmap alone(32, 32);
+        renderer.DrawQuad(bad, alone);
+        ASSERT_EQ(alone.pixels, Pixmap(32, 32).pixels) << "corner " << corner;
+      }
+    }
+  }
+  EXPECT_EQ(log.Count("not a finite number"), 1);
+}
+
 // Each quad within its reach.
 void RedrawAsTheWindowDoes(SoftwareRenderer& renderer, const DrawList& frame, std::span<const Rect> areas,
                            Pixmap& canvas) {
@@ -347,7 +386,8 @@ const Scene kScenes[] = {
                                 {kNoTexture, kScreen, Corners({nothing, 3, 10, 10}, {}, kWhite)},
                                 {patchwork, {5, 5, 0, 9}, Corners({3, 3, 10, 10}, kWholeTexture, kWhite)},
                                 {renderer.CreateTexture({}), kScreen, Corners({3, 3, 10, 10}, kWholeTexture, kWhite)},
-                                {patchwork, kScreen, Corners({30, 3, 10, 10}, kWholeTexture, kWhite)}};
+                                {patchwork, kScreen, Corners({30, 3, 10, 10}, kWholeTexture, kWhite)},
+                                {patchwork, kScreen, Corners({3, 0, 10, 1e-20f}, kWholeTexture, kWhite)}};
      },
      true},
 };

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <limits>
 #include <sstream>
 
+#include "desktop/virtual_desktop.h"
 #include "engine/bridge.h"
 #include "host/app_lifecycle.h"
 #include "kit/store/crc32.h"
@@ -16,6 +21,8 @@ namespace {
 
 constexpr const char* kFile = "xplayerprefs.sav";
 constexpr const char* kBackup = "xplayerprefs.sav_bkdata";
+// Where the file is written before it is renamed into place.
+constexpr const char* kFileWrite = "xplayerprefs.sav.tmp";
 constexpr const char* kSaved = "XPlayerPref Data saved.";
 const std::string kPayload =
     R"({"strPool":{},"floatPool":{},"intPool":{"APPSTART_TIMES":{"Key":"APPSTART_TIMES","Value":3}},)"
@@ -72,8 +79,6 @@ TEST_F(StoreTest, EveryKindOfValueSurvivesAndKeysIgnoreCase) {
 
 TEST_F(StoreTest, AnyUnusableFileGivesWayToTheBackup) {
   Prefs().SetString(kBackup, ToBase64(kRecord));
-  EXPECT_FALSE(Reload().HasKey("APPSTART_TIMES")) << "a missing file is an empty store";
-
   std::vector<std::string> damaged = {
       std::string(kRecord).replace(12, 4, "\xff\xff\xff\xff"),
       std::string(kRecord).replace(12, 4, "\xff\xff\xff\x7f") + "x",
@@ -109,7 +114,7 @@ TEST_F(StoreTest, StartsEmptyWhenTheBackupIsUnusableToo) {
 
 TEST_F(StoreTest, RetriesAFailedSaveAndSkipsAnUnchangedOne) {
   game.host.storage.Write(kFile, kRecord);
-  const auto obstacle = game.saveFolder.Path() / "xplayerprefs.sav.tmp";
+  const auto obstacle = game.saveFolder.Path() / kFileWrite;
   std::filesystem::create_directory(obstacle);
   XPlayerPrefs::SetInt("APPSTART_TIMES", 4);
   XPlayerPrefs::Save();
@@ -149,6 +154,89 @@ TEST(StoreOnAFailingDisk, TellsOnceTriesNowAndThenAndWritesBothFilesWhenTheDiskW
     EXPECT_EQ(game.host.storage.Read(kFile), kRecord);
     EXPECT_EQ(FromBase64(SavedPreferences(disk).GetString(kBackup)), kRecord);
     EXPECT_EQ(game.log.Count(kSaved), 1);
+  }
+}
+
+// A launch of the game on a save folder that outlives it.
+class Launch {
+ public:
+  explicit Launch(const std::filesystem::path& folder)
+      : host(NOCTURO_BUILD_DIR "/content", folder), engine(host, GameComponents(), 1) {}
+
+ private:
+  HeadlessHost host;
+  Engine engine;
+};
+
+void SaveTimes(const std::filesystem::path& folder, int times) {
+  const Launch launch(folder);
+  XPlayerPrefs::SetInt("APPSTART_TIMES", times);
+  XPlayerPrefs::Save();
+}
+
+int LoadTimes(const std::filesystem::path& folder) {
+  const Launch launch(folder);
+  return XPlayerPrefs::GetInt("APPSTART_TIMES");
+}
+
+int TimesInTheBackup(const std::filesystem::path& folder) {
+  FileStorage disk(NOCTURO_BUILD_DIR "/content", folder);
+  const std::optional<Pools> pools = ReadSaveRecord(FromBase64(SavedPreferences(disk).GetString(kBackup)));
+  const UInteger* times = pools ? pools->intPool.Find("APPSTART_TIMES") : nullptr;
+  return times ? times->Value : 0;
+}
+
+// The file's write waits for a reader of the pipe in its way, and the game is killed once the backup has been written.
+void SaveTimesAndGetKilledBetweenTheWrites(const std::filesystem::path& folder, int times) {
+  const std::filesystem::path pipe = folder / kFileWrite;
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const pid_t game = fork();
+  ASSERT_GE(game, 0);
+  if (game == 0) {
+    SaveTimes(folder, times);
+    _exit(0);
+  }
+  EXPECT_TRUE(Eventually([&] { return TimesInTheBackup(folder) == times; }));
+  kill(game, SIGKILL);
+  waitpid(game, nullptr, 0);
+  std::filesystem::remove(pipe);
+}
+
+TEST(StoreOnADisk, NextLaunchReadsTheNewestRecordThatReachedEitherFile) {
+  using namespace std::chrono_literals;
+  const CapturedLog log;
+  constexpr const char* kPreferencesWrite = "preferences.txt.tmp";
+  const struct {
+    const char* what;
+    bool isFirstSave;
+    std::vector<const char*> failing;  // a folder stands in the way of these writes
+    bool isKilledBetweenTheWrites;
+    int read;
+  } cases[] = {
+      {"the file fails and the preferences save", false, {kFileWrite}, false, 5},
+      {"the preferences fail and the file saves", false, {kPreferencesWrite}, false, 5},
+      {"both fail", false, {kFileWrite, kPreferencesWrite}, false, 3},
+      {"the game is killed between the two writes", false, {}, true, 5},
+      {"the file fails at its first save", true, {kFileWrite}, false, 5},
+  };
+  for (const auto& [what, isFirstSave, failing, isKilledBetweenTheWrites, read] : cases) {
+    SCOPED_TRACE(what);
+    const TemporaryFolder folder;
+    if (!isFirstSave) {
+      SaveTimes(folder.Path(), 3);
+      // That launch was an hour ago.
+      for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
+        std::filesystem::last_write_time(file, file.last_write_time() - 1h);
+      }
+    }
+    for (const char* write : failing) std::filesystem::create_directory(folder.Path() / write);
+    if (isKilledBetweenTheWrites) {
+      SaveTimesAndGetKilledBetweenTheWrites(folder.Path(), 5);
+    } else {
+      SaveTimes(folder.Path(), 5);
+    }
+    for (const char* write : failing) std::filesystem::remove(folder.Path() / write);
+    EXPECT_EQ(LoadTimes(folder.Path()), read);
   }
 }
 

@@ -83,12 +83,12 @@ TEST_F(UtilsTest, SharingCopiesTheTextAndSaysWhereThePictureIs) {
   EXPECT_EQ(game.host.clipboard, "【title】\ndesc url");
 }
 
-TEST_F(UtilsTest, ARepeatedNoticeShowsOnceAndOnlyWhatTheFontHas) {
+TEST_F(UtilsTest, ARepeatedNoticeShowsOnceAndAsItWasGiven) {
   for (int tap = 0; tap < 2; ++tap) {
     OVCoreUtils::SocialShare("", "desc", "url", "/media/Иван\xff/CL.png");
     game.Step();
   }
-  EXPECT_THAT(AlertMessage().text, testing::EndsWith("\n/media/…/CL.png"));
+  EXPECT_THAT(AlertMessage().text, testing::EndsWith("\n/media/Иван\xff/CL.png"));
   game.Tap("btnAlertOk");
   EXPECT_EQ(Find("alert"), nullptr);
 }

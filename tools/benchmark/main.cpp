@@ -34,6 +34,15 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+// The processor time that the process has taken so far, in all its threads.
+double ProcessorSeconds(pid_t process) {
+  clockid_t clock = 0;
+  timespec time{};
+  if (clock_getcpuclockid(process, &clock) != 0 || clock_gettime(clock, &time) != 0)
+    throw std::runtime_error(fmt::format("the processor time of process {} cannot be read", process));
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
 // "VmRSS:" is what the process holds now, "VmHWM:" the most that it has held.
 double MebibytesOf(pid_t process, std::string_view figure) {
   std::ifstream status(fmt::format("/proc/{}/status", process));
@@ -98,13 +107,20 @@ double MeasureLaunch(const VirtualDesktop& desktop) {
 
 struct Rest {
   std::int64_t framesDrawn = 0;
-  double shareOfCore = 0;  // in per cent
+  // Shares of one core, in per cent: the game's, and the X server's in showing its frames.
+  double game = 0;
+  double server = 0;
+
+  double Total() const { return game + server; }
 };
 
 // The scene is left alone in the real window, with its music, and measured once it has settled.
 Rest MeasureRest(const std::string& scene, const std::string& size) {
   constexpr std::int64_t kSettling = 180;  // the music has faded in by then
-  constexpr std::int64_t kFrames = 300;
+  // Music is decoded in rounds, up to twelve seconds ahead once fewer than four are, which its thread looks at twice a
+  // second: 8 to 8.7 s of music apart, a little more here, where the silent sound device falls a few per cent behind
+  // the clock. A round takes a few hundredths of a second, so ten seconds always hold a whole one.
+  constexpr std::int64_t kFrames = 600;
   const Vec2 windowSize = ParseSize(size);
   const VirtualDesktop desktop(fmt::format("{}x{}", windowSize.x + 100, windowSize.y + 100));
   const TemporaryFolder saves;
@@ -114,28 +130,33 @@ Rest MeasureRest(const std::string& scene, const std::string& size) {
   EarnEverything();
   host.window.Resize(windowSize);
   std::int64_t firstFrame = -1;
-  std::clock_t cpu = 0;
+  double game = 0;
+  double server = 0;
   std::int64_t drawn = 0;
   const CallbackId watch = engine.stepping.Add([&] {
     if (firstFrame < 0) firstFrame = engine.clock.frame;
     if (engine.clock.frame == firstFrame + kSettling) {
       if (host.window.PixelSize() != windowSize) throw std::runtime_error("the window did not take the size " + size);
-      cpu = std::clock();
+      game = ProcessorSeconds(getpid());
+      server = ProcessorSeconds(desktop.ServerId());
       drawn = host.window.FramesDrawn();
     }
     if (engine.clock.frame == firstFrame + kSettling + kFrames) {
-      cpu = std::clock() - cpu;
+      game = ProcessorSeconds(getpid()) - game;
+      server = ProcessorSeconds(desktop.ServerId()) - server;
       drawn = host.window.FramesDrawn() - drawn;
       engine.RequestQuit();
     }
   });
   GameLoop(host, engine).Run(scene);
   engine.stepping.Remove(watch);
-  return {drawn, 100 * static_cast<double>(cpu) / CLOCKS_PER_SEC / (kFrames * kStepSeconds)};
+  const auto share = [](double seconds) { return 100 * seconds / (kFrames * kStepSeconds); };
+  return {drawn, share(game), share(server)};
 }
 
 std::string Describe(const Rest& rest) {
-  return fmt::format("{} frames drawn, {:.1f}% of a core", rest.framesDrawn, rest.shareOfCore);
+  return fmt::format("{} frames drawn, {:.1f}% of a core: {:.1f}% the game, {:.1f}% the display server",
+                     rest.framesDrawn, rest.Total(), rest.game, rest.server);
 }
 
 // Each scene in a process and on a screen of its own, a few at a time.
@@ -156,8 +177,9 @@ void MeasureScenesAtRest(const std::vector<std::string>& sizes) {
     for (std::size_t run = first; run < first + batch.size(); ++run) {
       const ProcessResult result = batch[run - first]->Wait();
       Rest rest;
-      if (result.exitCode != 0 || std::sscanf(result.output.c_str(), "%*s %ld frames drawn, %lf%%", &rest.framesDrawn,
-                                              &rest.shareOfCore) != 2) {
+      if (result.exitCode != 0 ||
+          std::sscanf(result.output.c_str(), "%*s %ld frames drawn, %*f%% of a core: %lf%% the game, %lf%%",
+                      &rest.framesDrawn, &rest.game, &rest.server) != 3) {
         throw std::runtime_error(
             fmt::format("{} at {} could not be measured: {}", runs[run].first, runs[run].second, result.errors));
       }
@@ -166,23 +188,33 @@ void MeasureScenesAtRest(const std::vector<std::string>& sizes) {
   }
   for (const std::string& scene : scenes) {
     std::string line = fmt::format("  {:<14}", scene);
-    for (const std::string& size : sizes)
-      line += fmt::format("  {}: {:>3} frames, {:5.1f}%", size, restBySize[size][scene].framesDrawn,
-                          restBySize[size][scene].shareOfCore);
+    for (const std::string& size : sizes) {
+      const Rest& rest = restBySize[size][scene];
+      line += fmt::format("  {}: {:>3} frames, {:4.1f} + {:3.1f} = {:4.1f}%", size, rest.framesDrawn, rest.game,
+                          rest.server, rest.Total());
+    }
     fmt::print("{}\n", line);
   }
   for (const std::string& size : sizes) {
-    std::vector<double> shares;
+    std::vector<double> totals;
+    std::vector<double> games;
+    std::vector<double> servers;
     std::pair<double, std::string> worst;
     int still = 0;
     for (const auto& [scene, rest] : restBySize[size]) {
-      shares.push_back(rest.shareOfCore);
-      worst = std::max(worst, {rest.shareOfCore, scene});
+      totals.push_back(rest.Total());
+      games.push_back(rest.game);
+      servers.push_back(rest.server);
+      worst = std::max(worst, {rest.Total(), scene});
       still += rest.framesDrawn == 0;
     }
+    const Rest& worstRest = restBySize[size][worst.second];
     fmt::print(
-        "every scene at rest at {}, with music: worst {:.1f}% of a core ({}), median {:.1f}%; {} of {} draw no frame\n",
-        size, worst.first, worst.second, Median(shares), still, shares.size());
+        "every scene at rest at {}, with music, the game and the display server together: worst {:.1f}% of a core "
+        "({}: {:.1f}% + {:.1f}%), median {:.1f}% (the game's alone {:.1f}%, the server's {:.1f}%); {} of {} draw no "
+        "frame\n",
+        size, worst.first, worst.second, worstRest.game, worstRest.server, Median(totals), Median(games),
+        Median(servers), still, totals.size());
   }
 }
 

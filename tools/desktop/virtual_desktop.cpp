@@ -7,6 +7,8 @@
 #include <fstream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace nocturo {
 
@@ -19,8 +21,8 @@ VirtualDesktop::VirtualDesktop(const std::string& screen)
   setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
-// The screen is an XWD file: a big-endian header, a colour table, and rows of 32-bit pixels.
-std::uint32_t VirtualDesktop::ColorAt(Vec2 point) const {
+// The screen is an XWD file: a big-endian header, a colour table, and rows of 32-bit pixels, blue first.
+void VirtualDesktop::Read(Vec2 corner, int width, int height, std::uint8_t* pixels) const {
   constexpr int kHeaderSizeAt = 0;
   constexpr int kRowSizeAt = 48;
   constexpr int kColorCountAt = 76;
@@ -30,11 +32,31 @@ std::uint32_t VirtualDesktop::ColorAt(Vec2 point) const {
   const auto wordAt = [&](std::streamoff offset) {
     std::uint32_t word = 0;
     screen.seekg(offset).read(reinterpret_cast<char*>(&word), sizeof word);
-    return word;
+    return ntohl(word);
   };
-  const Vec2 pixel = kWindowCorner + point;
-  const std::streamoff rows = ntohl(wordAt(kHeaderSizeAt)) + kColorSize * ntohl(wordAt(kColorCountAt));
-  return wordAt(rows + std::lround(pixel.y) * ntohl(wordAt(kRowSizeAt)) + std::lround(pixel.x) * 4) & 0xFFFFFF;
+  const Vec2 pixel = kWindowCorner + corner;
+  const std::streamoff rows = wordAt(kHeaderSizeAt) + kColorSize * wordAt(kColorCountAt);
+  const std::streamoff rowSize = wordAt(kRowSizeAt);
+  for (int y = 0; y < height; ++y) {
+    screen.seekg(rows + (std::lround(pixel.y) + y) * rowSize + std::lround(pixel.x) * 4);
+    screen.read(reinterpret_cast<char*>(pixels) + std::streamoff{4} * width * y, std::streamoff{4} * width);
+  }
+}
+
+std::uint32_t VirtualDesktop::ColorAt(Vec2 point) const {
+  std::uint8_t blueFirst[4] = {};
+  Read(point, 1, 1, blueFirst);
+  return std::uint32_t{blueFirst[2]} << 16 | std::uint32_t{blueFirst[1]} << 8 | blueFirst[0];
+}
+
+Bitmap VirtualDesktop::Grab(int width, int height) const {
+  Bitmap window{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
+  Read({}, width, height, window.pixels.data());
+  for (std::size_t i = 0; i < window.pixels.size(); i += 4) {
+    std::swap(window.pixels[i], window.pixels[i + 2]);
+    window.pixels[i + 3] = 255;
+  }
+  return window;
 }
 
 bool Eventually(const std::function<bool()>& isTrue) {

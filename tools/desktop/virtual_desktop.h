@@ -5,6 +5,7 @@
 
 #include "desktop/process.h"
 #include "engine/base/math.h"
+#include "engine/host.h"
 
 namespace nocturo {
 
@@ -19,8 +20,15 @@ class VirtualDesktop {
 
   // 0xRRGGBB at a point of the game's window. The bare desktop is black.
   std::uint32_t ColorAt(Vec2 point) const;
+  // The X server's process.
+  pid_t ServerId() const { return server.Id(); }
+  // That much of the game's window from its top left, opaque.
+  Bitmap Grab(int width, int height) const;
 
  private:
+  // A block of the window's pixels from `corner`, four bytes each as the screen holds them, blue first.
+  void Read(Vec2 corner, int width, int height, std::uint8_t* pixels) const;
+
   TemporaryFolder screenFolder;
   Process server;
 };

@@ -15,8 +15,6 @@ constexpr double kLongestBlockSeconds = 180;
 constexpr std::array<Vec2, 6> kWindowSizes{
     {{640, 1136}, {640, 1136}, {1080, 2340}, {1536, 2048}, {1600, 700}, {180, 320}}};
 
-bool TakesTaps(Object& object) { return PointerRouter::TapTarget(&object) == &object; }
-
 }  // namespace
 
 void Monkey::Play(int events) {
@@ -64,21 +62,18 @@ void Monkey::Act() {
 void Monkey::TapSomething() {
   // Left to chance, the menu would restart the stage before anything could happen in it.
   const bool allowsMenu = Below(20) == 0;
-  const std::vector<Vec2> points =
-      Reachable([&](Object& object) { return TakesTaps(object) && (allowsMenu || object.name != "menuButton"); });
+  const std::vector<Vec2> points = Sight(engine).Reachable(
+      [&](Object& object) { return TakesTaps(object) && (allowsMenu || object.name != "menuButton"); });
   if (!points.empty()) player.TapAt(points[Below(points.size())]);
   player.Step(Below(20));
 }
 
 void Monkey::DragAnItem() {
-  const std::vector<Vec2> items = Reachable([](Object& object) { return object.tag.starts_with("item/"); });
+  const std::vector<Vec2> items =
+      Sight(engine).Reachable([](Object& object) { return object.tag.starts_with("item/"); });
   if (items.empty()) return;
   std::vector<Vec2> targets{Somewhere(kDesignSize)};
-  const Sight sight(engine);
-  for (const Placement& placement : sight.Placements()) {
-    const std::optional<Rect> collider = Sight::Collider(*placement.object);
-    if (collider && placement.clip.Contains(collider->Centre())) targets.push_back(collider->Centre());
-  }
+  std::ranges::copy(Sight(engine).ColliderMiddles(), std::back_inserter(targets));
   player.Drag(items[Below(items.size())], targets[Below(targets.size())]);
 }
 
@@ -93,23 +88,10 @@ void Monkey::MoveAnotherFinger() {
 void Monkey::CheckForAWayOn() {
   const double now = engine.clock.RealNow();
   if (now - lastWayOn < 1) return;
-  if (engine.clock.timeScale > 0 && !Reachable(TakesTaps).empty()) lastWayOn = now;
+  if (engine.clock.timeScale > 0 && !Sight(engine).Reachable(TakesTaps).empty()) lastWayOn = now;
   if (now - lastWayOn > kLongestBlockSeconds) {
     throw PlayFailure("scene \"{}\" has offered no way on for {} s", ActiveSceneName(), kLongestBlockSeconds);
   }
-}
-
-std::vector<Vec2> Monkey::Reachable(const std::function<bool(Object&)>& test) {
-  const Sight sight(engine);
-  std::vector<Vec2> points;
-  for (const Placement& placement : sight.Placements()) {
-    if (!test(*placement.object)) continue;
-    // The middle will do nearly always, and is much cheaper than a search.
-    const Vec2 middle = Sight::Middle(*placement.object);
-    Object* hit = sight.At(middle);
-    if (hit == placement.object || PointerRouter::TapTarget(hit) == placement.object) points.push_back(middle);
-  }
-  return points;
 }
 
 Vec2 Monkey::Somewhere(Vec2 size) {

@@ -21,8 +21,6 @@ class Monkey {
   void MoveAnotherFinger();
   void CheckForAWayOn();
 
-  // Points at which a press reaches an object that passes the test.
-  std::vector<Vec2> Reachable(const std::function<bool(Object&)>& test);
   int Below(std::size_t limit) { return static_cast<int>(random() % limit); }
   Vec2 Somewhere(Vec2 size);
 

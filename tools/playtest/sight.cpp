@@ -37,6 +37,8 @@ const Object* DragTarget(const Object* hit) {
 
 }  // namespace
 
+bool TakesTaps(Object& object) { return PointerRouter::TapTarget(&object) == &object; }
+
 bool IsWithin(const Object* object, const Object& ancestor) {
   while (object && object != &ancestor) object = object->Parent();
   return object != nullptr;
@@ -94,6 +96,26 @@ std::optional<Vec2> Sight::TouchPointWithin(const Object& object) const {
 
 std::optional<Vec2> Sight::DragPoint(const Object& object, const Rect& area) const {
   return FindPoint(area, [&](Object& hit) { return DragTarget(&hit) == &object; });
+}
+
+std::vector<Vec2> Sight::Reachable(const std::function<bool(Object&)>& test) const {
+  std::vector<Vec2> points;
+  for (const Placement& placement : placements) {
+    if (!test(*placement.object)) continue;
+    const Vec2 middle = Middle(*placement.object);
+    Object* hit = At(middle);
+    if (hit == placement.object || PointerRouter::TapTarget(hit) == placement.object) points.push_back(middle);
+  }
+  return points;
+}
+
+std::vector<Vec2> Sight::ColliderMiddles() const {
+  std::vector<Vec2> middles;
+  for (const Placement& placement : placements) {
+    const std::optional<Rect> collider = Collider(*placement.object);
+    if (collider && placement.clip.Contains(collider->Centre())) middles.push_back(collider->Centre());
+  }
+  return middles;
 }
 
 std::optional<Vec2> Sight::FindPointOn(const Object& object, const HitTest& accepts) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,11 @@ class Sight {
   std::optional<Vec2> TouchPointWithin(const Object& object) const;
   // A point where a moving finger drags the object.
   std::optional<Vec2> DragPoint(const Object& object, const Rect& area) const;
+  // Points at which a press reaches an object that passes the test: the middle of each, which will do nearly always
+  // and is much cheaper than a search.
+  std::vector<Vec2> Reachable(const std::function<bool(Object&)>& test) const;
+  // The middles of the colliders that lie in their clips, where a dragged item would touch them.
+  std::vector<Vec2> ColliderMiddles() const;
 
   // The box around what the object draws or clips; without either, its origin.
   static Rect Bounds(const Object& object);
@@ -45,6 +51,8 @@ class Sight {
   std::vector<Placement> placements;
 };
 
+// Whether a press on the object taps it.
+bool TakesTaps(Object& object);
 bool HasPath(const Object& object, std::string_view path);
 // Whether the object is the ancestor or lies below it.
 bool IsWithin(const Object* object, const Object& ancestor);

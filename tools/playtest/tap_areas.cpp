@@ -75,25 +75,8 @@ struct Grid {
 // The first cell whose pixel lies at or after the pixel.
 int FirstCell(int pixel) { return (pixel + kStep - 1) / kStep; }
 
-// The pixels that a quad may touch, as [left, right) and [top, bottom).
-struct PixelBox {
-  int left = 0, top = 0, right = 0, bottom = 0;
-};
-
-PixelBox BoxOf(const Quad& quad, const Pixmap& canvas) {
-  Vec2 low = quad.corners[0].position, high = low;
-  for (const Vertex& corner : quad.corners) {
-    low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
-    high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
-  }
-  const Rect bounds = Rect{std::floor(low.x), std::floor(low.y), std::ceil(high.x) - std::floor(low.x) + 1,
-                           std::ceil(high.y) - std::floor(low.y) + 1}
-                          .Intersection(quad.clip)
-                          .Intersection({0, 0, static_cast<float>(canvas.width), static_cast<float>(canvas.height)});
-  if (bounds.IsEmpty()) return {};
-  return {static_cast<int>(bounds.x), static_cast<int>(bounds.y), static_cast<int>(bounds.Right()),
-          static_cast<int>(bounds.Bottom())};
-}
+// The pixels that drawing the quad may change, as the renderer works them out.
+PixelBox BoxOf(const Quad& quad, Canvas canvas) { return FootprintOn(quad, canvas); }
 
 bool TakesHits(const Object& object) {
   const Image* image = object.Get<Image>();

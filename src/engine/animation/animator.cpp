@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/time/clock.h"
 #include "engine/ui/widgets.h"
@@ -110,32 +111,57 @@ void Animator::OnEnable() {
 
 void Animator::OnFrame() {
   if (isOver) return;
-  // The step is taken whole, so that a track that repeats within the clip keeps coming back to the same poses.
-  const double next = time + Time().Step() / timeUnit;
+  // Counted in steps rather than summed in seconds, each frame's time is exact, and a loop of whole steps starts again
+  // from exactly nothing.
+  const double next = steps + Time().timeScale;
   const double end = Length();
-  if (!HasReached(next, end)) return PlayTo(next);
+  if (!HasReached(next * StepTime(), end)) return PlayTo(next);
 
   isOver = !loop;
-  PlayTo(end);
+  const double last = InSteps(end);
+  PlayTo(last);
   if (loop) {
     nextEvent = 0;
-    // An overshoot within the rounding that HasReached allows is none: a loop a whole number of steps long then
-    // comes back to each of its poses exactly, instead of drifting from them by a little more each time round.
-    PlayTo(HasReached(end, next) ? 0.0 : next - end);
+    // An overshoot within the rounding is none, so that a loop that ends on a whole step, or does every few times
+    // round, starts again from exactly nothing.
+    PlayTo(HasReached(last * StepTime(), next * StepTime()) ? 0.0 : next - last);
   }
 }
 
-void Animator::PlayTo(double to) {
-  time = to;
-  for (const Track& track : tracks) Pose(track, time);
-  while (nextEvent < events.size() && HasReached(time, events[nextEvent].t)) events[nextEvent++].call();
+double Animator::StepTime() const { return kStepSeconds / timeUnit; }
+
+double Animator::Now() const { return steps * StepTime(); }
+
+double Animator::InSteps(double clipTime) const {
+  const double count = clipTime / StepTime();
+  const double whole = std::round(count);
+  return std::abs(whole - count) * StepTime() <= kRounding ? whole : count;
 }
 
-void Animator::Pose(const Track& track, double clipTime) {
-  const bool isPast = track.until && !HasReached(*track.until, clipTime);
-  if (!HasReached(clipTime, track.from) || isPast) return;
-  double t = clipTime - track.from;
-  if (track.period > 0) t = std::fmod(t, track.period);
+double Animator::IntoRepeat(double at, double period) const {
+  const double rounding = kRounding / StepTime();
+  for (int count = 1; count <= kMostRepeatsToAStep; ++count) {
+    const double whole = std::round(count * period);
+    if (whole > 0 && std::abs(count * period - whole) <= rounding) {
+      at = std::fmod(at, whole);
+      break;
+    }
+  }
+  return std::max(at - std::floor((at + rounding) / period) * period, 0.0);
+}
+
+void Animator::PlayTo(double at) {
+  steps = at;
+  for (const Track& track : tracks) Pose(track);
+  while (nextEvent < events.size() && HasReached(Now(), events[nextEvent].t)) events[nextEvent++].call();
+}
+
+void Animator::Pose(const Track& track) {
+  const bool isPast = track.until && !HasReached(*track.until, Now());
+  if (!HasReached(Now(), track.from) || isPast) return;
+  double since = std::max(steps - InSteps(track.from), 0.0);
+  if (track.period > 0) since = IntoRepeat(since, track.period / StepTime());
+  const double t = since * StepTime();
 
   Object& object = track.object ? *track.object : Owner();
   if (const auto at = Sample(track.keys, &Key::at, t)) object.position = *at;

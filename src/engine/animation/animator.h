@@ -62,17 +62,33 @@ class Animator : public Component {
   void OnEnable() override;
   void OnFrame() override;
 
- private:
+  // What the clip is made of, for what checks it against its keys.
+  const std::vector<Track>& Tracks() const { return tracks; }
   double Length() const;
-  void PlayTo(double to);
-  void Pose(const Track& track, double clipTime);
+  float TimeUnit() const { return timeUnit; }
+  bool Loops() const { return loop; }
+
+ private:
+  // The clip time of one step at full speed.
+  double StepTime() const;
+  double Now() const;
+  // A clip time in steps, made whole where it falls on a step within the rounding that HasReached allows.
+  double InSteps(double clipTime) const;
+  // How far, in steps, a time in steps is into a repeat of `period` steps. A repeat that is reached within the
+  // rounding has begun. Counted from the last start that falls on a whole step, as one in every few does, each time
+  // round comes to exactly the same times.
+  double IntoRepeat(double at, double period) const;
+  // The most repeats that are looked through for one that ends on a whole step.
+  static constexpr int kMostRepeatsToAStep = 60;
+  void PlayTo(double at);
+  void Pose(const Track& track);
 
   std::vector<Track> tracks;
   std::vector<Cue> events;
   std::optional<float> length;  // up to the last key or event unless given
   float timeUnit = 1;           // the seconds that a time of 1 in the clip stands for
   bool loop = false;
-  double time = 0;
+  double steps = 0;  // how far the clip has played, in steps at full speed
   std::size_t nextEvent = 0;
   bool isOver = false;
 };

@@ -51,7 +51,8 @@ bool IsBlank(char32_t code) { return code == U' ' || code == U'\n'; }
 
 }  // namespace
 
-Typeface::Typeface(std::string fontFile, Renderer& renderer) : fontFile(std::move(fontFile)), renderer(renderer) {
+Typeface::Typeface(std::string fontFile, Renderer& renderer, Device& device)
+    : fontFile(std::move(fontFile)), renderer(renderer), device(device) {
   const auto* bytes = reinterpret_cast<const FT_Byte*>(this->fontFile.data());
   if (FT_Init_FreeType(&library) != 0 ||
       FT_New_Memory_Face(library, bytes, std::ssize(this->fontFile), 0, &face) != 0) {
@@ -67,10 +68,40 @@ Typeface::~Typeface() {
 
 bool Typeface::Has(char32_t code) const { return FT_Get_Char_Index(face, code) != 0; }
 
-float Typeface::Advance(char32_t code) const {
+bool Typeface::Covers(char32_t code) { return IsBlank(code) || Find(code).index != 0; }
+
+Typeface::Drawn Typeface::Find(char32_t code) {
+  const FT_UInt index = FT_Get_Char_Index(face, code);
+  if (index != 0 || IsBlank(code)) return {face, index};
+  auto [known, isNew] = fallbackOf.try_emplace(code, face);
+  if (isNew) known->second = FallbackFor(code);
+  return {known->second, FT_Get_Char_Index(known->second, code)};
+}
+
+FT_Face Typeface::FallbackFor(char32_t code) {
+  const auto nameOr = [](const char* name) { return std::string_view(name ? name : ""); };
+  const std::optional<FontFace> found = device.FontWith(code, nameOr(face->family_name), nameOr(face->style_name));
+  if (!found) return face;
+  auto [known, isNew] = fallbacks.try_emplace({found->file, found->index}, nullptr);
+  FT_Face& fallback = known->second;
+  if (isNew) {
+    FT_Face opened = nullptr;
+    // Only outlines take every size that a text asks for.
+    if (FT_New_Face(library, found->file.c_str(), found->index, &opened) == 0 && FT_IS_SCALABLE(opened)) {
+      fallback = opened;
+    } else if (opened) {
+      FT_Done_Face(opened);
+    }
+  }
+  return fallback && FT_Get_Char_Index(fallback, code) != 0 ? fallback : face;
+}
+
+float Typeface::Advance(char32_t code) {
+  if (code == U'\n') return 0;
+  const auto [drawing, index] = Find(code);
   FT_Fixed units = 0;
-  if (code != U'\n') FT_Get_Advance(face, FT_Get_Char_Index(face, code), FT_LOAD_NO_SCALE, &units);
-  return static_cast<float>(units) / static_cast<float>(face->units_per_EM);
+  FT_Get_Advance(drawing, index, FT_LOAD_NO_SCALE, &units);
+  return static_cast<float>(units) / static_cast<float>(drawing->units_per_EM);
 }
 
 TextLayout Typeface::Lay(const TextLayout::Request& request) {
@@ -113,9 +144,10 @@ const Typeface::Glyph& Typeface::GetGlyph(char32_t code, int pixelSize, int outl
   Glyph& glyph = entry->second;
   if (!isNew || IsBlank(code)) return glyph;
 
+  const auto [drawing, index] = Find(code);
   FT_Glyph shape = nullptr;
-  FT_Set_Pixel_Sizes(face, 0, pixelSize);
-  if (FT_Load_Char(face, code, FT_LOAD_NO_HINTING) != 0 || FT_Get_Glyph(face->glyph, &shape) != 0) return glyph;
+  FT_Set_Pixel_Sizes(drawing, 0, pixelSize);
+  if (FT_Load_Glyph(drawing, index, FT_LOAD_NO_HINTING) != 0 || FT_Get_Glyph(drawing->glyph, &shape) != 0) return glyph;
   if (outline > 0) Fatten(library, shape, outline);
   if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
     const auto* drawn = reinterpret_cast<FT_BitmapGlyph>(shape);

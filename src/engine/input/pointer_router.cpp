@@ -39,6 +39,25 @@ bool IsDrawnAt(const Placement& placement, Vec2 position) {
          image->DrawsAt(placement.transform, position);
 }
 
+// The part of the picture that can be seen, on screen.
+Rect SeenPart(const Placement& picture) {
+  return picture.transform.Bounds(picture.object->Get<Image>()->Box()).Intersection(picture.clip);
+}
+
+// The objects drawn above a picture whose pictures take presses over the part of it that can be seen.
+std::vector<Ref<Object>> CoversOf(const std::vector<Placement>& placements,
+                                  std::vector<Placement>::const_iterator picture) {
+  const Rect seen = SeenPart(*picture);
+  std::vector<Ref<Object>> covers;
+  for (const Placement& above : std::ranges::subrange(picture + 1, placements.end())) {
+    if (TakesPresses(above) &&
+        above.transform.Bounds(above.object->Get<Image>()->HitBox()).Intersection(above.clip).Overlaps(seen)) {
+      covers.emplace_back(above.object);
+    }
+  }
+  return covers;
+}
+
 bool HasComponentThat(Object& object, bool (Component::*test)() const) {
   bool found = false;
   object.Notify([&](Component& component) { found |= (component.*test)(); });
@@ -115,9 +134,12 @@ void PointerRouter::Down(Vec2 position, int fingerId) {
   Finger& finger = fingers[fingerId];
   finger.start = finger.position = position;
   finger.pressedAt = Time().RealNow();
-  finger.hit = PickNow(position);
+  const std::vector<Placement> placements = PlaceAll();
+  finger.hit = Pick(placements, position);
   finger.pressed = TapTarget(finger.hit.Get());
-  if (finger.pressed) finger.pressed->Notify([](Component& component) { component.OnPressChanged(true); });
+  if (!finger.pressed) return;
+  finger.coversAtPress = CoversOf(placements, std::ranges::find(placements, finger.hit.Get(), &Placement::object));
+  finger.pressed->Notify([](Component& component) { component.OnPressChanged(true); });
 }
 
 void PointerRouter::Move(Vec2 position, int fingerId) {
@@ -149,17 +171,21 @@ void PointerRouter::Up(Vec2 position, int fingerId) {
 }
 
 // A tap lands on what is topmost at release. A quick one lands on the picture pressed even if that has moved from
-// under the finger, as long as it still takes presses and nothing drawn over it, such as a mask, takes the point.
+// under the finger, as long as it still takes presses, some of it is inside its clips, and nothing that takes presses
+// has come over what can be seen of it since the press, as a mask or a panel does. What lay over it then, and moved
+// along with it as a room's things glide together, does not count.
 bool PointerRouter::IsTap(const Finger& finger, const Object& pressed, Vec2 position) {
   const std::vector<Placement> placements = PlaceAll();
-  Object* topmost = Pick(placements, position);
-  if (TapTarget(topmost) == &pressed) return true;
+  if (TapTarget(Pick(placements, position)) == &pressed) return true;
   const bool isQuick = Time().RealNow() - finger.pressedAt <= kQuickTapSeconds + 1e-4 &&
                        (position - finger.start).Length() <= kDragThreshold;
   if (!isQuick || TapTarget(finger.hit.Get()) != &pressed) return false;
   const auto picture = std::ranges::find(placements, finger.hit.Get(), &Placement::object);
-  if (picture == placements.end() || !TakesPresses(*picture)) return false;
-  return !topmost || std::ranges::find(placements, topmost, &Placement::object) < picture;
+  if (picture == placements.end() || !TakesPresses(*picture) || SeenPart(*picture).IsEmpty()) return false;
+  const std::vector<Ref<Object>>& before = finger.coversAtPress;
+  return std::ranges::all_of(CoversOf(placements, picture), [&](const Ref<Object>& cover) {
+    return std::ranges::find(before, cover) != before.end();
+  });
 }
 
 void PointerRouter::CancelAll() {

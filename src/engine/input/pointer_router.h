@@ -41,6 +41,8 @@ class PointerRouter {
     int hideCountAtStart = 0;
     bool isDrag = false;
     std::vector<Ref<Object>> touching;
+    // What took presses over the pressed picture, drawn above it, when the finger went down.
+    std::vector<Ref<Object>> coversAtPress;
 
     bool IsDragging() const;
   };

@@ -25,7 +25,9 @@ struct Clock {
 
 Clock& Time();
 
-// Allows for rounding, so that a wait of 0.3 s is 18 steps and never 19.
-inline bool HasReached(double time, double moment) { return time >= moment - 1e-4; }
+// How far a time may fall short of a moment and still reach it, so that a wait of 0.3 s is 18 steps and never 19.
+inline constexpr double kRounding = 1e-4;
+
+inline bool HasReached(double time, double moment) { return time >= moment - kRounding; }
 
 }  // namespace nocturo

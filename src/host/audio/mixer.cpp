@@ -44,12 +44,14 @@ std::size_t Mixer::Voice::Read(std::span<AudioFrame> frames) {
   return filled;
 }
 
+Mixer::Mixer() : Mixer([](const std::filesystem::path& file) { return std::make_shared<const DecodedMusic>(file); }) {}
+
 VoiceId Mixer::Play(const std::filesystem::path& file, Options options) {
   Voice voice{.options = options};
   voice.level = voice.Gain();
   try {
     if (options.isMusic) {
-      voice.music = std::make_unique<const DecodedMusic>(file);
+      voice.music = openMusic(file);
     } else {
       voice.samples = effects.Get(file);
     }
@@ -57,14 +59,21 @@ VoiceId Mixer::Play(const std::filesystem::path& file, Options options) {
     Report(error.what());
     return ++lastId;
   }
-  const std::scoped_lock lock(mutex);
-  voices.emplace(++lastId, std::move(voice));
+  Steer([&] { voices.emplace(++lastId, std::move(voice)); });
   return lastId;
 }
 
-void Mixer::Change(VoiceId id, auto change) {
+void Mixer::Steer(auto change) {
+  std::map<VoiceId, Voice> gone;  // destroyed after the lock
   const std::scoped_lock lock(mutex);
-  if (const auto found = voices.find(id); found != voices.end()) change(found->second);
+  change();
+  gone.swap(ended);
+}
+
+void Mixer::Change(VoiceId id, auto change) {
+  Steer([&] {
+    if (const auto found = voices.find(id); found != voices.end()) change(found->second);
+  });
 }
 
 void Mixer::SetGain(VoiceId id, float gain) {
@@ -80,8 +89,7 @@ void Mixer::Stop(VoiceId id) {
 }
 
 void Mixer::SetSuspended(bool suspended) {
-  const std::scoped_lock lock(mutex);
-  isSuspended = suspended;
+  Steer([&] { isSuspended = suspended; });
 }
 
 void Mixer::Render(std::span<AudioFrame> output) {
@@ -89,7 +97,9 @@ void Mixer::Render(std::span<AudioFrame> output) {
   const std::scoped_lock lock(mutex);
   scratch.resize(output.size());
   for (auto voice = voices.begin(); voice != voices.end();) {
-    voice = AddVoice(voice->second, output) ? std::next(voice) : voices.erase(voice);
+    const auto next = std::next(voice);
+    if (!AddVoice(voice->second, output)) ended.insert(voices.extract(voice));
+    voice = next;
   }
   Limit(output);
 }

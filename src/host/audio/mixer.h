@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -9,9 +10,17 @@
 
 namespace nocturo {
 
-// Adds up the voices. The game's thread steers them, and the sound device's thread calls Render.
+// Adds up the voices. The game's thread steers them, and the sound device's thread calls Render. A voice that has
+// ended is let go by the game's next call, outside the lock, so that the sound device's thread never frees a tune or
+// waits for its decoding thread.
 class Mixer : public Speaker {
  public:
+  using MusicOpener = std::function<std::shared_ptr<const DecodedMusic>(const std::filesystem::path& file)>;
+
+  Mixer();
+  // Takes music from the opener rather than decoding the file.
+  explicit Mixer(MusicOpener openMusic) : openMusic(std::move(openMusic)) {}
+
   // Effects are baked at full level; this leaves room for several over the music.
   static constexpr float kEffectGain = 0.5f;
 
@@ -35,7 +44,7 @@ class Mixer : public Speaker {
     std::size_t ReadOnce(std::span<AudioFrame> frames);
 
     Options options;
-    std::unique_ptr<const DecodedMusic> music;
+    std::shared_ptr<const DecodedMusic> music;
     std::shared_ptr<const Samples> samples;  // of an effect
     std::size_t position = 0;
     float level = 0;  // follows the gain gradually, since a jump would click
@@ -43,16 +52,20 @@ class Mixer : public Speaker {
     bool isStopping = false;
   };
 
+  // Makes the change under the lock, and lets the voices that have ended go once it is released.
+  void Steer(auto change);
   void Change(VoiceId id, auto change);
   // Answers whether the voice goes on.
   bool AddVoice(Voice& voice, std::span<AudioFrame> output);
   void Limit(std::span<AudioFrame> output);
 
+  MusicOpener openMusic;
   EffectCache effects{kCachedSeconds * kSampleRate};
   VoiceId lastId = 0;
 
   std::mutex mutex;  // guards what follows
   std::map<VoiceId, Voice> voices;
+  std::map<VoiceId, Voice> ended;  // moved here node by node, which neither frees nor allocates
   Samples scratch;
   float limiterGain = 1;
   bool isSuspended = false;

@@ -7,24 +7,12 @@
 namespace nocturo {
 namespace {
 
-// The smooth edge of a turned quad reaches a little beyond its corners; a straight one may cover part of a pixel.
-constexpr float kTurnedFringe = 2;
-constexpr float kStraightFringe = 1;
 // What one more rectangle costs, in pixels redrawn: a pass over the draw list and a copy to the screen.
 constexpr float kRectangleCost = 2048;
 // Beyond this, comparing quads by their places in the list is cheaper and as good.
 constexpr int kMostEdits = 96;
 // The rows of the screen in each band of a quad's damage.
 constexpr float kBandRows = 32;
-
-// Out to whole pixels, and beyond by what the edges of the quad may cover.
-Rect Widened(const Rect& box, const Quad& quad) {
-  const bool isTurned = quad.corners[0].position.y != quad.corners[1].position.y ||
-                        quad.corners[0].position.x != quad.corners[3].position.x;
-  const float fringe = isTurned ? kTurnedFringe : kStraightFringe;
-  const Vec2 corner{std::floor(box.x) - fringe, std::floor(box.y) - fringe};
-  return {corner.x, corner.y, std::ceil(box.Right()) + fringe - corner.x, std::ceil(box.Bottom()) + fringe - corner.y};
-}
 
 // From a place in the quad, 0 0 at its first corner and 1 1 at its third, to the window and to its texture's uv.
 Transform FromShare(const Quad& quad) {
@@ -100,22 +88,14 @@ void Include(std::vector<Rect>& areas, Rect area) {
 
 }  // namespace
 
-Rect Reach(const Quad& quad) {
-  Vec2 least = quad.corners[0].position;
-  Vec2 most = least;
-  for (const Vertex& corner : quad.corners) {
-    least = {std::min(least.x, corner.position.x), std::min(least.y, corner.position.y)};
-    most = {std::max(most.x, corner.position.x), std::max(most.y, corner.position.y)};
-  }
-  return Widened({least.x, least.y, most.x - least.x, most.y - least.y}, quad).Intersection(quad.clip);
-}
+Rect Reach(const Quad& quad) { return Footprint(quad).Within(PixelsIn(quad.clip)).ToRect(); }
 
 Rect Reach(const Quad& quad, const Rect& visible) {
   const Rect whole = Reach(quad);
   if (visible.IsEmpty()) return {};
   const Transform toUv = ToUv(quad);
   if (toUv.IsFlat()) return whole;
-  return Widened((FromShare(quad) * toUv.Inverse()).Bounds(visible), quad).Intersection(whole);
+  return Footprint(quad, toUv.Inverse().Bounds(visible)).ToRect().Intersection(whole);
 }
 
 void AddBands(const Quad& quad, const Rect& reach, const Pixmap& level, std::vector<Rect>& bands) {
@@ -130,7 +110,7 @@ void AddBands(const Quad& quad, const Rect& reach, const Pixmap& level, std::vec
     return;
   }
   const Transform fromScreen = toTexels * fromShare.Inverse();
-  const Transform toScreen = fromShare * toTexels.Inverse();
+  const Transform toShare = toTexels.Inverse();
   const int lastRow = level.height - 1;
   const auto rowAt = [&](float texels) {
     return static_cast<int>(std::clamp(std::floor(texels), 0.0f, static_cast<float>(lastRow)));
@@ -152,7 +132,8 @@ void AddBands(const Quad& quad, const Rect& reach, const Pixmap& level, std::vec
     const float toY =
         shownBottom == lastRow ? read.Bottom() + 1 : std::min(read.Bottom() + 1, static_cast<float>(shownBottom + 2));
     if (fromX >= toX || fromY >= toY) continue;
-    const Rect shown = Widened(toScreen.Bounds({fromX, fromY, toX - fromX, toY - fromY}), quad).Intersection(band);
+    const Rect shown =
+        Footprint(quad, toShare.Bounds({fromX, fromY, toX - fromX, toY - fromY})).ToRect().Intersection(band);
     if (!shown.IsEmpty()) bands.push_back(shown);
   }
 }

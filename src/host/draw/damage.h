@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "engine/host.h"
-#include "host/draw/pixmap.h"
+#include "host/draw/footprint.h"
 
 namespace nocturo {
 
-// The whole pixels that drawing the quad may touch; with its texture, only where that shows the `visible` part of it,
-// in uv.
+// The quad's footprint within its clip; with its texture, only where that shows the `visible` part of it, in uv.
 Rect Reach(const Quad& quad);
 Rect Reach(const Quad& quad, const Rect& visible);
 // Adds rectangles within the reach, each in a band of rows of its own, that hold every pixel that drawing the quad may

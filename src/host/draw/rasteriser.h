@@ -1,15 +1,14 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <span>
-#include <unordered_map>
+#include <vector>
 
-#include "host/draw/pixmap.h"
+#include "host/draw/footprint.h"
 
 namespace nocturo {
-
-// Blends a quad, taken to be a parallelogram, onto the canvas: bilinear filtering, and smooth edges when it is turned.
-// Without a texture it is plain colour. A pixel comes out the same whatever the clip around it.
-void Rasterise(const Quad& quad, const Pixmap* texture, Canvas canvas);
 
 // Columns of rows that are not to be drawn, one stretch for each row, empty where left is not below right.
 using Hidden = std::span<const Pixmap::Columns>;
@@ -21,101 +20,95 @@ void AroundHidden(int left, int right, Pixmap::Columns hidden, const auto& draw)
   if (hidden.right < right) draw(hidden.right, right);
 }
 
-// What textured quads lay on the canvas, kept at the scale at which they are drawn, so that drawing one again blends
-// rows instead of filtering each pixel. A quad is kept once it is drawn again as it was before: when it has stood still
-// since the last drawing, or when it comes back, as a figure that rocks or bobs keeps doing. The pixels are exactly
-// those of Rasterise.
-class DrawnPictures {
- public:
-  // The texture is the level of `quad.texture` that is drawn, at that revision. Where `hidden` is given, for each row
-  // of the quad's clip from its top, the quad leaves those columns alone: what is drawn over them covers them.
-  void Rasterise(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas, Hidden hidden = {});
-  // Widens, for each row of the quad's clip from its top, the columns known to be covered by those over which drawing
-  // the quad would lay wholly opaque pixels, as its kept picture shows: to both where they meet, else to the wider.
-  void AddOpaque(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas,
-                 std::span<Pixmap::Columns> covered) const;
-  // Keeps the picture of a quad that is hidden this time, as though it had been drawn.
-  void Pass(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas);
-  // Ends a drawing, and lets go of what the last ones did not use.
-  void Forget();
+// The hidden columns of a row, from the clip's top.
+inline Pixmap::Columns HiddenIn(Hidden hidden, int row) { return hidden.empty() ? Pixmap::Columns{0, 0} : hidden[row]; }
 
-  // The drawings for which a quad that is not drawn is remembered, in case it comes back: seven seconds of frames, in
-  // which even a slow swing comes round, and the title's six-second loop too.
-  static constexpr int kRemembered = 420;
-  // Pictures are made for quads that come back only while all those kept take up less than this much, or as much as
-  // this many canvases if that is more: a larger window draws each pose with more pixels.
-  static constexpr std::size_t kMostBytes = std::size_t{32} << 20;
-  static constexpr int kMostCanvases = 8;
-  static std::size_t MostBytes(Canvas canvas);
+// What one quad lays on each pixel, before blending. A "share" is a place in the quad, from 0 0 at its first corner to
+// 1 1 at the third. Each row is followed from the quad's own left edge, whatever part of it is asked for, so that a
+// pixel does not depend on the clip.
+class QuadScan {
+ public:
+  // A texture coordinate with 16 bits of fraction.
+  using Fixed = std::int64_t;
+  // Columns [from, to) of a row.
+  struct Span {
+    int from;
+    int to;
+  };
+
+  // The texture is the level that is drawn.
+  QuadScan(const Quad& quad, const Pixmap* texture);
+
+  // Nothing for a quad that shows nothing.
+  PixelBox Reach() const { return footprint; }
+  // Plain colour that covers its pixels evenly needs no picture kept.
+  bool IsEvenFill() const { return !texture && !isTurned && !isShaded; }
+
+  // Pixels [left, right) of row y. Answers the columns, from `left`, outside which they are all clear.
+  Span Shade(int y, int left, int right, Pixel* out) const;
 
  private:
-  struct Key {
-    Quad quad;  // its clip aside
-    int revision;
-    int width;  // of the level, which tells the levels apart
-    Vec2 canvas;
+  // Filters the pixels of a span inside the texture, in a row that begins at u v, but only those whose texels are not
+  // all clear in the rows that the span reads: the others filter to clear anyway. Answers those filtered.
+  Span FilterShown(Fixed u, Fixed v, Span inside, Pixel* out) const;
+  // The columns of `outer` that may not be clear, when those of `inside` are clear but for `seen`.
+  static Span Around(Span outer, Span inside, Span seen);
+  // The pixels of [from, to), in a row that begins at u v, that have all four texels to read: away from the texture's
+  // last column and row.
+  Span Inside(Fixed u, Fixed v, int from, int to) const;
+  // From shares to texels, in which the centre of the first texel is 0 0.
+  Transform ToTexels() const;
 
-    bool operator==(const Key&) const = default;
+  // The columns of a row, from its first pixel asked for, outside which a turned quad covers nothing, and inside
+  // which it covers each pixel wholly. They are found with a pixel to spare on either side, so that they agree exactly
+  // with Coverage.
+  struct Cover {
+    int from;
+    int to;
+    int wholeFrom;
+    int wholeTo;
   };
-  struct Hash {
-    std::size_t operator()(const Key& key) const;
-  };
-  // Columns of a row, from the picture's left, that show: one opaque colour over them all, or pixels of their own,
-  // copied where they are all wholly opaque and many, and else blended.
-  struct Run {
-    enum Kind : std::uint8_t { kFill, kCopy, kBlend };
+  Cover CoverOf(Vec2 start, int skip, int count) const;
 
-    // Eight bytes, so that a row's runs come into the caches with few loads.
-    std::uint32_t left : 15;
-    std::uint32_t right : 15;
-    std::uint32_t kind : 2;  // a Kind
-    std::uint32_t value;     // the colour of a fill; for the others, where their pixels begin
-  };
-  // The widest picture whose runs can say where they lie.
-  static constexpr int kWidest = (1 << 15) - 1;
-  // The pixels of the quad that fall on the canvas, from `left` `top` on, as the runs of each row.
-  struct Picture {
-    bool IsReady() const { return !firstRuns.empty(); }
-    std::size_t Bytes() const {
-      return pixels.size() * sizeof(Pixel) + runs.size() * sizeof(Run) + firstRuns.size() * sizeof(std::size_t) +
-             opaque.size() * sizeof(Pixmap::Columns);
-    }
+  // The share of a pixel that lies inside the quad.
+  float Coverage(Vec2 share) const {
+    const float inside =
+        std::min(std::min(share.x, 1 - share.x) * thickness.x, std::min(share.y, 1 - share.y) * thickness.y);
+    return std::clamp(inside + 0.5f, 0.0f, 1.0f);
+  }
 
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    std::vector<Pixel> pixels;  // of the runs that are not fills
-    std::vector<Run> runs;
-    std::vector<std::size_t> firstRuns;  // of each row, and the end of the last
-    // The widest stretch of each row whose pixels are all wholly opaque.
-    std::vector<Pixmap::Columns> opaque;
-    int lastUse = 0;
-    // Of the drawing that used it last, as UseOf answers.
-    bool isBack = false;
-    bool isStill = false;
-  };
+  Pixel TintAt(Vec2 share) const {
+    const float coverage = isTurned ? Coverage(share) : 1;
+    if (coverage == 1 && !isShaded) return tint;
+    if (coverage == 0) return 0;
+    // Mixing equal colours would give the same colour.
+    const Color color = isShaded ? Lerp(Lerp(corners[0].color, corners[1].color, share.x),
+                                        Lerp(corners[3].color, corners[2].color, share.x), share.y)
+                                 : corners[0].color;
+    return ToPixel(color.WithAlpha(color.a * coverage));
+  }
 
-  static Key KeyOf(const Quad& quad, int revision, const Pixmap* texture, Canvas canvas);
-  // Marks the picture as used by this drawing, and answers whether the quad was drawn so in an earlier one that is
-  // still remembered, and whether that was the last. A quad used in several areas of a drawing is answered for alike
-  // in each.
-  struct Use {
-    Picture& picture;
-    bool isBack;
-    bool isStill;
-  };
-  Use UseOf(const Key& key);
-  static void AddRuns(const Pixel* row, int count, Picture& picture);
-  void LetGo(Picture& picture);
-
-  std::unordered_map<Key, Picture, Hash> pictures;
-  // The pictures of quads that stood still, let go as soon as a drawing does not use them. A picture of a quad that
-  // came back is kept for as long as the quad is remembered.
-  std::vector<Picture*> standing;
-  std::size_t keptBytes = 0;  // of the pictures that are ready
-  int drawing = 0;
-  std::vector<Pixel> row;  // of a quad drawn afresh
+  const std::array<Vertex, 4>& corners;
+  const Pixmap* texture;
+  Transform toPixels;
+  Transform toShare;
+  Vec2 thickness;  // pixels between opposite edges
+  bool isTurned;
+  bool isShaded;
+  Pixel tint;
+  PixelBox footprint;
+  Transform toTexels;
+  Fixed du = 0;
+  Fixed dv = 0;
+  std::ptrdiff_t below = 0;  // texels from where a pixel reads to where the pixel below it does
 };
+
+// Shades each row of the quad within its clip, but for its hidden columns, and blends it on, through a row kept by the
+// caller.
+void Lay(const Quad& quad, const QuadScan& scan, std::vector<Pixel>& row, Canvas canvas, Hidden hidden);
+
+// Blends a quad, taken to be a parallelogram, onto the canvas: bilinear filtering, and smooth edges when it is turned.
+// Without a texture it is plain colour. A pixel comes out the same whatever the clip around it.
+void Rasterise(const Quad& quad, const Pixmap* texture, Canvas canvas);
 
 }  // namespace nocturo

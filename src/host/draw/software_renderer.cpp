@@ -1,7 +1,11 @@
 #include "host/draw/software_renderer.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <utility>
+
+#include "engine/base/log.h"
 #include "host/draw/blend.h"
 #include "host/draw/image_codec.h"
 #include "host/draw/rasteriser.h"
@@ -26,7 +30,7 @@ void SoftwareRenderer::UpdateTexture(TextureId texture, int x, int y, const Bitm
 
 Pixmap SoftwareRenderer::Draw(const DrawList& frame) {
   Pixmap canvas(static_cast<int>(frame.size.x), static_cast<int>(frame.size.y), ToPixel(frame.background));
-  for (const Quad& quad : frame.quads) DrawKept(quad, canvas);
+  for (const Quad& quad : frame.quads) DrawQuad(quad, canvas, Pictures::kKept);
   drawn.Forget();
   return canvas;
 }
@@ -82,6 +86,7 @@ void SoftwareRenderer::DrawArea(const Reaching& frame, const Rect& area, Canvas 
 }
 
 Rect SoftwareRenderer::Reach(const Quad& quad) {
+  if (!IsDrawable(quad)) return {};
   Texture* texture = FindTexture(quad.texture);
   // A texture that has gone may have shown anything.
   if (!texture) return nocturo::Reach(quad);
@@ -112,19 +117,29 @@ bool SoftwareRenderer::AddChanges(const Quad& quad, int since, std::vector<Rect>
   return true;
 }
 
-void SoftwareRenderer::DrawQuad(const Quad& quad, Canvas canvas) {
-  if (const std::optional<Level> level = LevelOf(quad)) Rasterise(quad, level->pixels, canvas);
+void SoftwareRenderer::DrawQuad(const Quad& quad, Canvas canvas, Pictures pictures) {
+  const std::optional<Level> level = LevelOf(quad);
+  if (!level) return;
+  if (pictures == Pictures::kKept) return drawn.Rasterise(quad, level->revision, level->pixels, canvas);
+  Rasterise(quad, level->pixels, canvas);
+}
+
+bool SoftwareRenderer::IsDrawable(const Quad& quad) {
+  if (IsFinite(quad)) return true;
+  if (!std::exchange(hasToldOfBadQuad, true)) {
+    const Vec2 corner = quad.corners[0].position;
+    Report(fmt::format("A quad with a corner that is not a finite number is not drawn: texture {}, first corner {} {}",
+                       quad.texture, corner.x, corner.y));
+  }
+  return false;
 }
 
 std::optional<SoftwareRenderer::Level> SoftwareRenderer::LevelOf(const Quad& quad) {
+  if (!IsDrawable(quad)) return std::nullopt;
   if (quad.texture == kNoTexture) return Level{};
   Texture* texture = FindTexture(quad.texture);
   if (!texture) return std::nullopt;
   return Level{&texture->Level(texture->LevelFor(quad)), texture->Revision()};
-}
-
-void SoftwareRenderer::DrawKept(const Quad& quad, Canvas canvas) {
-  if (const std::optional<Level> level = LevelOf(quad)) drawn.Rasterise(quad, level->revision, level->pixels, canvas);
 }
 
 Texture* SoftwareRenderer::FindTexture(TextureId texture) {

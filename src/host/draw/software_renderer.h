@@ -4,7 +4,7 @@
 #include <span>
 
 #include "host/draw/damage.h"
-#include "host/draw/rasteriser.h"
+#include "host/draw/drawn_pictures.h"
 #include "host/draw/texture.h"
 
 namespace nocturo {
@@ -24,8 +24,10 @@ class SoftwareRenderer : public Renderer {
   Bitmap Capture(const DrawList& frame) override { return Draw(frame).ToOpaqueBitmap(); }
 
   Pixmap Draw(const DrawList& frame);
-  // Blends one quad onto the canvas afresh, keeping nothing; nothing for a texture that has been freed.
-  void DrawQuad(const Quad& quad, Canvas canvas);
+  // How a quad is drawn: afresh, keeping nothing, or through the pictures kept from the drawings before, as a frame is.
+  enum class Pictures { kFresh, kKept };
+  // Blends one quad onto the canvas; nothing for a texture that has been freed, or for a quad that is not finite.
+  void DrawQuad(const Quad& quad, Canvas canvas, Pictures pictures = Pictures::kFresh);
   // Draws the frame within the areas only, over what the canvas holds, each quad within its reach. Each of their
   // pixels comes out as in a whole frame, since a quad is clipped and not moved.
   void Redraw(const Reaching& frame, std::span<const Rect> areas, Canvas canvas);
@@ -45,14 +47,15 @@ class SoftwareRenderer : public Renderer {
 
  private:
   // The level of the quad's texture that is drawn, none without a texture, and its revision. Nothing for a texture
-  // that has been freed.
+  // that has been freed, or a quad that is not drawable.
   struct Level {
     const Pixmap* pixels = nullptr;
     int revision = 0;
   };
   std::optional<Level> LevelOf(const Quad& quad);
-  // The same, through the pictures kept from the drawings before.
-  void DrawKept(const Quad& quad, Canvas canvas);
+  // False for a quad with a corner that is not a finite number, a fault of the content or the logic that made it,
+  // which is told once.
+  bool IsDrawable(const Quad& quad);
   // Nothing shows through wholly opaque pixels, so each quad is drawn over the area only where those of the quads
   // above it leave room, as their kept pictures show, and the background only where all of them do.
   void DrawArea(const Reaching& frame, const Rect& area, Canvas canvas);
@@ -61,6 +64,7 @@ class SoftwareRenderer : public Renderer {
   DrawnPictures drawn;
   TextureId lastId = kNoTexture;
   std::int64_t updates = 0;
+  bool hasToldOfBadQuad = false;
   std::vector<Rect> bands;  // of a quad
   // Of an area, as it is drawn: what the quads above cover of each row, and the quads from the top down, with what
   // those above each cover of its rows, unless they cover them all.

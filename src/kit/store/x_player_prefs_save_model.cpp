@@ -88,14 +88,31 @@ bool XPlayerPrefsSaveModel::IsRetryDue() const {
   return saving.HasFailed(SaveFile()) && saving.IsDue(SaveFile());
 }
 
+// The backup is written before the file, and either write may fail or be the last before the game is killed, so the
+// two may hold different records. Whichever file was written last holds the newest: any write of the preferences
+// after the file's carries the file's record or a later one.
 void XPlayerPrefsSaveModel::LoadFromData(const std::filesystem::path& path, const std::string& fileName) {
   isChanged = true;
+  const std::string name = StorageName(path, fileName);
+  const std::optional<std::string> backup = UsableBackup(fileName);
   try {
-    const std::string name = StorageName(path, fileName);
-    if (!Files().Exists(name)) return;
+    if (!Files().Exists(name)) {
+      // The file never reached the disk.
+      if (backup) Adopt(*backup);
+      return;
+    }
     const std::optional<std::string> record = Files().Read(name);
     if (!record) throw std::runtime_error("cannot read " + name);
-    if (Adopt(*record)) return;
+    if (std::optional<Pools> pools = ReadSaveRecord(*record)) {
+      const auto backupAt = Prefs().WrittenAt();
+      const auto fileAt = Files().WrittenAt(name);
+      if (backup && *backup != *record && backupAt && fileAt && *backupAt > *fileAt) {
+        Adopt(*backup);
+      } else {
+        Replace(std::move(*pools));
+      }
+      return;
+    }
   } catch (const std::exception& error) {
     LogError(error.what());
   }
@@ -116,6 +133,16 @@ void XPlayerPrefsSaveModel::LoadFromBackup(const std::filesystem::path&, const s
 void XPlayerPrefsSaveModel::Replace(Pools pools) {
   Pools::operator=(std::move(pools));
   isChanged = true;
+}
+
+std::optional<std::string> XPlayerPrefsSaveModel::UsableBackup(const std::string& fileName) {
+  try {
+    std::string record = DecodeBase64(Prefs().GetString(fileName + BK_SUFFIX));
+    if (ReadSaveRecord(record)) return record;
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
+    // One that cannot be read is as good as none.
+  }
+  return std::nullopt;
 }
 
 bool XPlayerPrefsSaveModel::Adopt(std::string_view record) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/base/chain.h"
@@ -44,7 +45,8 @@ class XPlayerPrefsSaveModel : public Pools {
   void Save(const std::filesystem::path& path, const std::string& fileName, const Action& onComplete);
   // Whether the last save failed and the watch allows another try.
   bool IsRetryDue() const;
-  // A missing file is an empty store; one that cannot be used gives way to the backup.
+  // Reads the newer of the file and the backup. A file that cannot be used gives way to the backup; with neither, the
+  // store is empty.
   void LoadFromData(const std::filesystem::path& path, const std::string& fileName);
   void LoadFromBackup(const std::filesystem::path& path, const std::string& fileName);
 
@@ -55,6 +57,8 @@ class XPlayerPrefsSaveModel : public Pools {
     return pool.FindOrAdd(key);
   }
   void Replace(Pools pools);
+  // The backup's record, if it holds one that can be used.
+  static std::optional<std::string> UsableBackup(const std::string& fileName);
   bool Adopt(std::string_view record);
   void WriteIfDifferent();
   std::filesystem::path SaveFile() const { return savePath / saveName; }
