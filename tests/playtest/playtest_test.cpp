@@ -249,6 +249,10 @@ TEST(TapAreaCheck, FindsWhatIsDrawnOverAClue) {
   // is no clue.
   EXPECT_EQ(TapAreaFaults(TapAreaScene("", hand + bubble)), "");
   EXPECT_EQ(TapAreaFaults(TapAreaScene("", hand, R"(<object picture="stage16_page1"/>)")), "");
+  // So it stays while the room glides, and less than half of it is on the screen.
+  EXPECT_EQ(TapAreaFaults(TapAreaScene("", hand, R"(<object picture="stage16_page1" at="-60 534"/>)")), "");
+  // So it stays while the room glides, and less than half of it is on the screen.
+  EXPECT_EQ(TapAreaFaults(TapAreaScene("", hand, R"(<object picture="stage16_page1" at="-60 534"/>)")), "");
   EXPECT_EQ(TapAreaFaults(TapAreaScene("", R"(<object name="bubble" picture="st20_wish_vine" at="200 300">
       <object text="!" at="0 -20"/><object picture="app_icon" scale="0.2"/></object>)")),
             "");

@@ -28,7 +28,7 @@ constexpr float kEdge = 4;
 // A tap area that covers this share of the screen is a panel or a "tap anywhere to go on": what lies below it is out
 // of play, and presses that pictures above it let through are meant for it.
 constexpr float kScreenShare = 0.9f;
-// A picture that covers this share of the screen is the room itself.
+// A picture as large as this share of the screen is the room itself.
 constexpr float kBackdropShare = 0.5f;
 // A group with this tag is drawn as one thing, such as a mat or a window: a tap area in it may take the presses on
 // any of its pictures.
@@ -224,7 +224,8 @@ void Survey::SortTakers() {
   for (const Placement& placement : placements) {
     const Image* image = placement.object->Get<Image>();
     if (image && image->picture) {
-      const Rect drawn = view.toPixels.Bounds(placement.transform.Bounds(image->Box())).Intersection(screen);
+      // By its whole size, so that a room gliding off the screen stays a room.
+      const Rect drawn = view.toPixels.Bounds(placement.transform.Bounds(image->Box()));
       if (drawn.width * drawn.height >= kBackdropShare * screen.width * screen.height)
         backdrops.insert(placement.object);
     }
