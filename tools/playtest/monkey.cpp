@@ -69,11 +69,11 @@ void Monkey::TapSomething() {
 }
 
 void Monkey::DragAnItem() {
-  const std::vector<Vec2> items =
-      Sight(engine).Reachable([](Object& object) { return object.tag.starts_with("item/"); });
+  const Sight sight(engine);
+  const std::vector<Vec2> items = sight.Reachable([](Object& object) { return object.tag.starts_with("item/"); });
   if (items.empty()) return;
   std::vector<Vec2> targets{Somewhere(kDesignSize)};
-  std::ranges::copy(Sight(engine).ColliderMiddles(), std::back_inserter(targets));
+  std::ranges::copy(sight.ColliderMiddles(), std::back_inserter(targets));
   player.Drag(items[Below(items.size())], targets[Below(targets.size())]);
 }
 

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "engine/ui/image.h"
+#include "host/draw/footprint.h"
 #include "playtest/sight.h"
 
 namespace nocturo {
@@ -74,9 +75,6 @@ struct Grid {
 
 // The first cell whose pixel lies at or after the pixel.
 int FirstCell(int pixel) { return (pixel + kStep - 1) / kStep; }
-
-// The pixels that drawing the quad may change, as the renderer works them out.
-PixelBox BoxOf(const Quad& quad, Canvas canvas) { return FootprintOn(quad, canvas); }
 
 bool TakesHits(const Object& object) {
   const Image* image = object.Get<Image>();
@@ -271,7 +269,7 @@ void Survey::FindOwners(SoftwareRenderer& renderer, const std::vector<std::strin
   Pixmap canvas(static_cast<int>(frame.size.x), static_cast<int>(frame.size.y));
   for (std::size_t i = 0; i < frame.quads.size(); ++i) {
     const Object& drawer = *drawers[i];
-    const PixelBox box = BoxOf(frame.quads[i], canvas);
+    const PixelBox box = FootprintOn(frame.quads[i], canvas);
     if (box.right <= box.left || box.bottom <= box.top || letsThrough(drawer)) continue;
     renderer.DrawQuad(frame.quads[i], canvas);
     const int owner = order.at(&drawer) < below ? kDimmed : order.at(&drawer);
