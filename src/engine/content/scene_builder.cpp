@@ -60,8 +60,7 @@ std::vector<Node> TakeShortHands(Node& object) {
     if (isTappable && text.Attribute("rect")) object.attributes.push_back(*text.Attribute("rect"));
   }
 
-  Node image = TakeComponent(object, "Image",
-                             {"picture", "color", "rect", "stretch", "hit", "hitBox", "hitDrawn", "fillAmount"});
+  Node image = TakeComponent(object, "Image", {"picture", "color", "rect", "stretch", "hit", "hitBox", "fillAmount"});
   if (const std::optional<Node> fill = TakeAttribute(object, "fill")) {
     AddAttribute(image, "color", fill->text);
     AddAttribute(image, "solid", "true");

@@ -34,9 +34,7 @@ bool TakesPresses(const Placement& placement) {
 bool IsDrawnAt(const Placement& placement, Vec2 position) {
   const Image* image = placement.object->Get<Image>();
   if (!image || !image->IsActiveAndEnabled() || placement.alpha * image->color.a < 0.5f) return false;
-  if (!placement.clip.Contains(position)) return false;
-  return image->Box().Contains(placement.transform.Inverse().Apply(position)) &&
-         image->DrawsAt(placement.transform, position);
+  return placement.clip.Contains(position) && image->DrawsAt(placement.transform, position);
 }
 
 // The part of the picture that can be seen, on screen.

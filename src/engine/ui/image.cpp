@@ -16,7 +16,6 @@ void Image::Describe(Schema<Image>& is) {
   is.Field("fillAmount", &Image::fillAmount);
   is.Field("rect", &Image::rect);
   is.Field("hitBox", &Image::hitBox);
-  is.Field("hitDrawn", &Image::hitDrawn);
 }
 
 namespace {
@@ -30,7 +29,7 @@ Rect Image::Box() const {
   return rect.value_or(picture.Box());
 }
 
-bool Image::HitsDrawn() const { return hitDrawn && picture && !picture.Name().empty() && !hitBox && !stretch; }
+bool Image::HitsDrawn() const { return picture && !picture.Name().empty() && !hitBox && !stretch; }
 
 Rect Image::HitBox() const {
   const Transform transform = Owner().WorldTransform();

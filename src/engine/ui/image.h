@@ -26,8 +26,6 @@ class Image : public Component {
   float fillAmount = 1;        // the share of its width that is drawn, from the left
   std::optional<Rect> rect;    // where it is drawn, instead of at the picture's own size
   std::optional<Rect> hitBox;  // where it takes presses, instead of where it is drawn
-  // Without a hitBox, a baked picture takes presses on what it draws and a fingertip around it, and nowhere else.
-  bool hitDrawn = true;
 
   void SetNativeSize() { rect.reset(); }
   // Both in the object's own units.
@@ -44,6 +42,7 @@ class Image : public Component {
   void Draw(Painter& painter) override;
 
  private:
+  // Without a hitBox, a baked picture takes presses on what it draws and a fingertip around it, and nowhere else.
   bool HitsDrawn() const;
   // From a point in its own units to what its picture draws, in units of the screen.
   float DistanceToDrawn(const Transform& transform, Vec2 local) const;
